@@ -405,6 +405,12 @@ bool TOrderItemsStep::parseRate(const QString &answer, double &rate) const
     return true;
 }
 
+bool TOrderItemsStep::AcceptRate(const QString &answer) const
+{
+    double rate = 0;
+    return parseRate(answer, rate);
+}
+
 bool TOrderItemsStep::SetLineTaxRate(int position, int tax, const QString &answer)
 {
     TOrderItem *item = line(position);
@@ -446,10 +452,15 @@ QString TOrderItemsStep::DeliveryRatePrompt(int tax) const
     return TranslateText("%1 Rate for %2").arg(TaxNameOrDefault(tax), order_.DeliveryPriceDescription);
 }
 
+QString TOrderItemsStep::DiscountRangeMessage()
+{
+    return TranslateText("Please enter a Discount between 0 and 100.");
+}
+
 bool TOrderItemsStep::SetDiscount(double percent)
 {
     if (!IsApplicableDiscount(percent)) {
-        ShowInfoMessage(TranslateText("Please enter a Discount between 0 and 100."));
+        ShowInfoMessage(DiscountRangeMessage());
         return false;
     }
     order_.OrderDiscount = percent;

@@ -263,11 +263,16 @@ public:
 
     // The discount in percent, between 0 and 100; every line is recalculated.
     bool SetDiscount(double percent);
+    // The sentence a discount outside 0 to 100 is refused with.
+    static QString DiscountRangeMessage();
 
     // A delivery price chosen from the drop-down.
     bool ChooseDeliveryPrice(const TDeliveryPriceChoice &price);
     void SetDeliveryTaxUsed(int tax, bool used);
     bool SetDeliveryTaxRate(int tax, const QString &answer);
+    // True for a tax rate the re-rating takes; else false, after telling the
+    // user why (the rate input boxes check the answer before they close).
+    bool AcceptRate(const QString &answer) const;
     // The caption and prompt of the rate input boxes.
     QString ItemRateCaption(int tax) const;
     QString ItemRatePrompt(int tax) const;

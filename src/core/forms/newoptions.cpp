@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 #include "core/forms/translateform.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/lock/actiontexts.h"
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -140,6 +142,18 @@ QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const 
     });
     connect(pages, &QTabWidget::currentChanged, panel, [pages, panel](int index) {
         panel->setTitle(pages->tabText(index));
+    });
+    // A page brought forward by the program (to a refused number) is marked
+    // in the tree as well.
+    connect(pages, &QTabWidget::currentChanged, tree, [tree](int index) {
+        const QTreeWidgetItem *current = tree->currentItem();
+        if (current && current->data(0, Qt::UserRole).toInt() == index)
+            return;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == index) {
+                tree->setCurrentItem(*it);
+                return;
+            }
     });
     return pages;
 }
@@ -276,7 +290,10 @@ void TfrmNewOptions::btnCloseClick()
 {
     // Every value that can be refused is checked first, so that a refusal
     // leaves all settings as they were: the proxy port, then the port of
-    // the account shown.
+    // the account shown; before them every typed number (a tax rate, a
+    // margin) outside its range.
+    if (!TakeTypedNumbers(this))
+        return;
     for (OptionsPage *page : std::as_const(pages_))
         if (!page->validate())
             return;

@@ -4394,6 +4394,10 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Bitte geben Sie einen Rabatt zwischen 0 und 100 ein.</translation>
     </message>
     <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
         <source>Please add an Order Item to your Order before selecting the Delivery Price.</source>
         <translation>Bitte fügen Sie Ihrer Bestellung eine Bestellposition hinzu, bevor Sie den Lieferpreis auswählen.</translation>
     </message>

@@ -4390,6 +4390,10 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Veuillez saisir une remise comprise entre 0 et 100.</translation>
     </message>
     <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre compris entre %1 et %2.</translation>
+    </message>
+    <message>
         <source>Please add an Order Item to your Order before selecting the Delivery Price.</source>
         <translation>Veuillez ajouter un article à votre commande avant de choisir le prix de livraison.</translation>
     </message>

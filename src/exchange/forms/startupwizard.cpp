@@ -414,6 +414,8 @@ void TfrmStartupWizard::btnNextClick()
         chkUseTaxRate1->setFocus();
         break;
     case Taxes:
+        if (!TakeTypedNumbers(tabTaxes))
+            break;
         StoreStartupTaxDetails(settings_, taxDetails());
         showPage(ImportSuppliers);
         rbSuppliersLater->setFocus();

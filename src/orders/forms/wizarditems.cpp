@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -20,6 +21,36 @@
 
 using FormParts::text;
 
+namespace {
+
+// An input box whose OK asks its check first: a refused answer (the check
+// has told the user why) stays in the box, with the focus, to be corrected.
+class CheckedInputBox : public QInputDialog
+{
+public:
+    CheckedInputBox(QWidget *owner, TfrmAddASubItem::AnswerCheck check)
+        : QInputDialog(owner)
+        , check_(std::move(check))
+    {
+        setInputMode(QInputDialog::TextInput);
+    }
+
+    void done(int result) override
+    {
+        if (result == QDialog::Accepted && check_ && !check_(textValue())) {
+            if (auto *edit = findChild<QLineEdit *>())
+                edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        QInputDialog::done(result);
+    }
+
+private:
+    TfrmAddASubItem::AnswerCheck check_;
+};
+
+} // namespace
+
 TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes,
                                  OrderItemsReference &data)
     : QDialog(owner)
@@ -37,12 +68,16 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     step_ = std::make_unique<TOrderItemsStep>(
         wizard_.order(), modes_,
         TItemTaxDefaults{s.TaxRate1, s.TaxRate2, s.UseTaxRate1, s.UseTaxRate2, s.CompoundTax});
-    askText = [this](const QString &caption, const QString &prompt, QString &value) {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, value, &ok);
-        if (ok)
-            value = answer;
-        return ok;
+    askText = [this](const QString &caption, const QString &prompt, QString &value, const AnswerCheck &check) {
+        CheckedInputBox box(this, check);
+        box.setWindowTitle(caption);
+        box.setLabelText(prompt);
+        box.setTextValue(value);
+        ModalDialogScope modal;
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        value = box.textValue();
+        return true;
     };
 
     // Made in the order of the tab chain.
@@ -155,9 +190,9 @@ void TfrmAddASubItem::reject()
     done(mrNo);
 }
 
-bool TfrmAddASubItem::ask(const QString &caption, const QString &prompt, QString &value)
+bool TfrmAddASubItem::ask(const QString &caption, const QString &prompt, QString &value, const AnswerCheck &check)
 {
-    return askText && askText(caption, prompt, value);
+    return askText && askText(caption, prompt, value, check);
 }
 
 // -- first showing ------------------------------------------------------------------
@@ -421,13 +456,18 @@ void TfrmAddASubItem::ItemTaxUsedClick(int position, int tax, bool used)
     ShowOrderTotals();
 }
 
+TfrmAddASubItem::AnswerCheck TfrmAddASubItem::rateCheck() const
+{
+    return [this](const QString &answer) { return step_->AcceptRate(answer); };
+}
+
 void TfrmAddASubItem::EditItemTaxRate(int position, int tax)
 {
     if (position < 0 || position >= int(order().Items.size()))
         return;
     const TOrderItem &line = *order().Items[std::size_t(position)];
     QString answer = RateValueText(tax == 1 ? line.Tax1Rate : line.Tax2Rate);
-    if (!ask(step_->ItemRateCaption(tax), step_->ItemRatePrompt(tax), answer))
+    if (!ask(step_->ItemRateCaption(tax), step_->ItemRatePrompt(tax), answer, rateCheck()))
         return;
     if (!step_->SetLineTaxRate(position, tax, answer))
         return;
@@ -455,7 +495,7 @@ void TfrmAddASubItem::EditDeliveryTaxRate(int tax)
 {
     const TOrder &o = order();
     QString answer = RateValueText(tax == 1 ? o.DeliveryTax1 : o.DeliveryTax2);
-    if (!ask(step_->DeliveryRateCaption(tax), step_->DeliveryRatePrompt(tax), answer))
+    if (!ask(step_->DeliveryRateCaption(tax), step_->DeliveryRatePrompt(tax), answer, rateCheck()))
         return;
     if (!step_->SetDeliveryTaxRate(tax, answer))
         return;
@@ -475,6 +515,9 @@ void TfrmAddASubItem::txtSupplierDiscountChange(double value)
 
 void TfrmAddASubItem::btnNextClick()
 {
+    // A discount typed outside 0 to 100 is refused before anything else.
+    if (!TakeTypedNumbers(this))
+        return;
     if (!step_->Finish(txtAdvancePayment->text(), txtOrderNoteEntry->text(), lblCarrierChosen->text(),
                        lblPaymentMethod->text()))
         return;

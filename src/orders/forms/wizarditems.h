@@ -41,8 +41,13 @@ public:
 
     bool Prepared = false;
 
-    // Asks for a text in an input box; false when cancelled. Tests replace it.
-    std::function<bool(const QString &caption, const QString &prompt, QString &value)> askText;
+    // Asks for a text in an input box; false when cancelled. The box's OK
+    // first asks check (when given): an answer it refuses, after telling the
+    // user why, stays in the open box with the focus, to be corrected in
+    // place. Tests replace it.
+    using AnswerCheck = std::function<bool(const QString &answer)>;
+    std::function<bool(const QString &caption, const QString &prompt, QString &value, const AnswerCheck &check)>
+        askText;
 
     // The rows of the product trees and the columns of the grid, as the
     // panels name them.
@@ -136,7 +141,9 @@ private:
     // Runs fill while keeping the selected line selected and the pending
     // question quiet.
     void keepingGridSelection(const std::function<void()> &fill);
-    bool ask(const QString &caption, const QString &prompt, QString &value);
+    // The rate input boxes' check: the step's own.
+    AnswerCheck rateCheck() const;
+    bool ask(const QString &caption, const QString &prompt, QString &value, const AnswerCheck &check = {});
 
     TOrderWizard &wizard_;
     WizardModes modes_;

@@ -69,7 +69,9 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     // as "Advance Payment".
     lblCurrencySymbol2 = label("lblCurrencySymbol2", this);
     txtOrderNoteEntry = WizardParts::lineEdit("txtOrderNoteEntry", 255, this);
-    txtSupplierDiscount = new NumberSpinBox(this);
+    auto *discountBox = new NumberSpinBox(this);
+    discountBox->setRangeMessage(TOrderItemsStep::DiscountRangeMessage());
+    txtSupplierDiscount = discountBox;
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));
     txtSupplierDiscount->setDecimals(2);
     txtSupplierDiscount->setRange(0, 100);

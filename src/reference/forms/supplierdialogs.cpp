@@ -309,6 +309,8 @@ void TSupplierDialog::btnSupplierDetailsClick()
 
 void TSupplierDialog::btnFinishClick()
 {
+    if (!TakeTypedNumbers(this))
+        return;
     if (edCompany->text().isEmpty()) {
         ShowInfoMessage(text("You must enter a Supplier Name to continue."));
         return;

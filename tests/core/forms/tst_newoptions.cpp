@@ -9,6 +9,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/spokenlanguage.h"
 #include "support/testsupport.h"
 
 #include <QButtonGroup>
@@ -177,6 +178,8 @@ private slots:
     void printoutMarginsLeaveRoomOnThePage();
     void typedRatesAndMarginsAreReadAsMeant_data();
     void typedRatesAndMarginsAreReadAsMeant();
+    void typedNumberOutsideItsRangeIsRefused_data();
+    void typedNumberOutsideItsRangeIsRefused();
 
 private:
     std::unique_ptr<TfrmNewOptions> openForm();
@@ -190,10 +193,13 @@ void TstNewOptions::printoutMarginsLeaveRoomOnThePage_data()
     QTest::addColumn<double>("stored");  // in the settings when the dialog opens
     QTest::addColumn<QString>("typed");  // into the top margin, over what it shows
     QTest::addColumn<double>("saved");   // the top margin stored on Save
-    QTest::addRow("a usual margin") << 10.0 << "25" << 25.0;
-    QTest::addRow("the largest") << 10.0 << "50" << 50.0;
-    QTest::addRow("more than a page can spare") << 10.0 << "300" << 30.0;
-    QTest::addRow("stored by hand, shown and kept bounded") << 300.0 << "" << 50.0;
+    QTest::addColumn<QString>("told");   // the refusal, when Save refuses
+    QTest::addRow("a usual margin") << 10.0 << "25" << 25.0 << "";
+    QTest::addRow("the largest") << 10.0 << "50" << 50.0 << "";
+    // Refused, not cut to the 30 typed on the way.
+    QTest::addRow("more than a page can spare") << 10.0 << "300" << 10.0
+                                                << "Please enter a number between 0 and 50.";
+    QTest::addRow("stored by hand, shown and kept bounded") << 300.0 << "" << 50.0 << "";
 }
 
 void TstNewOptions::printoutMarginsLeaveRoomOnThePage()
@@ -201,6 +207,7 @@ void TstNewOptions::printoutMarginsLeaveRoomOnThePage()
     QFETCH(double, stored);
     QFETCH(QString, typed);
     QFETCH(double, saved);
+    QFETCH(QString, told);
     TSettings &s = App().Settings;
     s.TopReportMargin = stored;
     s.BottomReportMargin = stored;
@@ -214,7 +221,8 @@ void TstNewOptions::printoutMarginsLeaveRoomOnThePage()
         QTest::keyClicks(top, typed);
     }
     form->btnClose->click();
-    QCOMPARE(form->result(), int(mrOk));
+    QCOMPARE(f_->messages.texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(form->result(), told.isEmpty() ? int(mrOk) : 0);
     QCOMPARE(s.TopReportMargin, saved);
     QVERIFY(s.BottomReportMargin <= 50.0);
 }
@@ -263,6 +271,72 @@ void TstNewOptions::typedRatesAndMarginsAreReadAsMeant()
         QCOMPARE(s.TaxRate1, saved);
         QCOMPARE(s.TopReportMargin, saved);
     }
+}
+
+void TstNewOptions::typedNumberOutsideItsRangeIsRefused_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("margin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const int German = 8;
+    const int French = 7;
+    QTest::addRow("tax rate, German form") << int(LanguageEnglish) << false << "1.234,5"
+                                           << "Please enter a number between 0 and 999.999.";
+    QTest::addRow("tax rate, English form in German") << German << false << "1,234.5"
+                                                      << "Bitte geben Sie eine Zahl zwischen 0 und 999,999 ein.";
+    QTest::addRow("margin, French form") << int(LanguageEnglish) << true << "1 234,5"
+                                         << "Please enter a number between 0 and 50.";
+    QTest::addRow("margin, above 50 in French") << French << true << "51"
+                                                << "Veuillez saisir un nombre compris entre 0 et 50.";
+}
+
+// A rate or margin typed outside its range is refused at Save, never cut to
+// the number that was valid on the way ("1.234,5" is not 1.234 %): nothing
+// is saved, and the box's page comes forward with the text and the focus.
+void TstNewOptions::typedNumberOutsideItsRangeIsRefused()
+{
+    QFETCH(int, language);
+    QFETCH(bool, margin);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    TSettings &s = App().Settings;
+    s.TaxRate1 = 17.5;
+    s.TopReportMargin = 10;
+    auto form = openForm();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QDoubleSpinBox *box = margin ? form->printoutPage->txtTopReportMargin : form->taxesPage->txtTaxRate1;
+    QTabWidget *pages = margin ? form->pgcReporting : form->pgcGeneral;
+    QTreeWidget *tree = margin ? form->treeReporting : form->treeGeneral;
+    QTabWidget *tab = form->pgcOptions;
+    tab->setCurrentIndex(margin ? 2 : 0);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    // Another page is open when Save is pressed.
+    tab->setCurrentIndex(1);
+    form->btnClose->click();
+
+    QCOMPARE(f_->messages.texts(), QStringList{told});
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->result(), 0);
+    QCOMPARE(s.TaxRate1, 17.5);
+    QCOMPARE(s.TopReportMargin, 10.0);
+    QCOMPARE(tab->currentIndex(), margin ? 2 : 0);
+    QCOMPARE(pages->currentWidget(), margin ? static_cast<QWidget *>(form->printoutPage) : form->taxesPage);
+    QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toInt(), pages->currentIndex());
+    QCOMPARE(box->text(), typed);
+    QVERIFY(box->hasFocus());
+
+    // Mended in place, it is saved.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    form->btnClose->click();
+    QCOMPARE(form->result(), int(mrOk));
+    QCOMPARE(margin ? s.TopReportMargin : s.TaxRate1, 12.0);
 }
 
 void TstNewOptions::init()

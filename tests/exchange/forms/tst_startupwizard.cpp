@@ -16,6 +16,7 @@
 #include "support/fakecontactmanager.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/spokenlanguage.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ private slots:
     void taxDecimalPlaces();
     void taxRateOfTheChosenLanguage_data();
     void taxRateOfTheChosenLanguage();
+    void typedTaxRateOutsideItsRangeIsRefused_data();
+    void typedTaxRateOutsideItsRangeIsRefused();
     void mailValuesOffered_data();
     void mailValuesOffered();
     void portMustBeUsable_data();
@@ -407,6 +410,60 @@ void TstStartupWizard::taxRateOfTheChosenLanguage()
     QCOMPARE(w->spnTaxRate1->value(), proposed);
     w->btnNext->click();
     QCOMPARE(settings_.TaxRate1, proposed);
+    w->hide();
+}
+
+void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    // Return moves on to the next field; "Next >>" checks the page.
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QString>("told");
+    const QString english = QStringLiteral("Please enter a number between 0 and 999.999.");
+    QTest::addRow("English, German form, Next") << int(LanguageEnglish) << "1.234,5" << false << english;
+    QTest::addRow("English, above the range, Return") << int(LanguageEnglish) << "1000" << true << english;
+    QTest::addRow("German, its own form, Return")
+        << 8 << "1.234,5" << true << QStringLiteral("Bitte geben Sie eine Zahl zwischen 0 und 999,999 ein.");
+    QTest::addRow("French, its own form, Next")
+        << 7 << "1 234,5" << false << QStringLiteral("Veuillez saisir un nombre compris entre 0 et 999,999.");
+}
+
+// A tax rate typed outside its range is refused, never stored as the number
+// that was valid on the way ("1.234,5" is not 1.234 %): the page stays with
+// the text and the focus in the box, to be corrected in place.
+void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    settings_.TaxRate1 = 7;
+    auto w = makeWizard();
+    goTo(*w, TfrmStartupWizard::Taxes);
+    QDoubleSpinBox *box = w->spnTaxRate1;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    if (byReturn)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        w->btnNext->click();
+    QTRY_COMPARE(messages_->texts(), QStringList{told});
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(w->page(), TfrmStartupWizard::Taxes);
+    QCOMPARE(settings_.TaxRate1, 7.0);
+
+    // Mended in place, the page goes on and stores it.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    w->btnNext->click();
+    QCOMPARE(w->page(), TfrmStartupWizard::ImportSuppliers);
+    QCOMPARE(settings_.TaxRate1, 12.0);
+    QCOMPARE(messages_->texts(), QStringList{told});
     w->hide();
 }
 

@@ -17,6 +17,7 @@
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/spokenlanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +124,10 @@ private slots:
     void discountRecalculatesAndKeepsTheSelection();
     void storedOrderDiscountOutsideTheRange_data();
     void storedOrderDiscountOutsideTheRange();
+    void typedDiscountOutsideTheRangeIsRefused_data();
+    void typedDiscountOutsideTheRangeIsRefused();
+    void rateBoxKeepsARefusedRate_data();
+    void rateBoxKeepsARefusedRate();
     void pendingChangesQuestion_data();
     void pendingChangesQuestion();
     void deliveryPriceRefusedBeforeAnyLine();
@@ -408,7 +413,7 @@ void TstWizardItems::typedNumbersReadInEveryForm()
     auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
     auto dialog = open();
     QStringList answers;
-    dialog->askText = [&](const QString &, const QString &, QString &value) {
+    dialog->askText = [&](const QString &, const QString &, QString &value, const auto &) {
         value = answers.takeFirst();
         return true;
     };
@@ -443,7 +448,7 @@ void TstWizardItems::typedNumbersReadInEveryForm()
 
     // Each again as the step offers or shows it now: nothing changes.
     QStringList offered;
-    dialog->askText = [&](const QString &, const QString &, QString &value) {
+    dialog->askText = [&](const QString &, const QString &, QString &value, const auto &) {
         offered << value;
         return true;
     };
@@ -488,7 +493,7 @@ void TstWizardItems::lineTaxRate()
     auto dialog = open();
     addLine(*dialog, 2, 1, "3");
     QStringList asked;
-    dialog->askText = [&](const QString &c, const QString &prompt, QString &value) {
+    dialog->askText = [&](const QString &c, const QString &prompt, QString &value, const auto &) {
         asked << c << prompt << value;
         value = answer;
         return true;
@@ -564,6 +569,154 @@ void TstWizardItems::storedOrderDiscountOutsideTheRange()
     addLine(*dialog, 2, 1, "3"); // 60
     QCOMPARE(dialog->lblItemSubtotal->text(), QStringLiteral("\u00a3%1").arg(60 * (100 - applied) / 100, 0, 'f', 2));
     QCOMPARE(messages_->texts(), told.isEmpty() ? QStringList() : QStringList{told});
+}
+
+void TstWizardItems::typedDiscountOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    // How the typing ends: Return, Tab, or "Next >>".
+    QTest::addColumn<QString>("end");
+    // The discount taken, or -1 where the text is refused.
+    QTest::addColumn<double>("taken");
+    QTest::addColumn<QString>("told");
+    const int German = 8;
+    const int French = 7;
+    const QString english = QStringLiteral("Please enter a Discount between 0 and 100.");
+    const QString german = QStringLiteral("Bitte geben Sie einen Rabatt zwischen 0 und 100 ein.");
+    const QString french = QStringLiteral("Veuillez saisir une remise comprise entre 0 et 100.");
+    QTest::addRow("English, German form") << int(LanguageEnglish) << "1.234,5" << "Return" << -1.0 << english;
+    QTest::addRow("English, its own form") << int(LanguageEnglish) << "1,234.5" << "Tab" << -1.0 << english;
+    QTest::addRow("English, French form") << int(LanguageEnglish) << "1 234,5" << "Next" << -1.0 << english;
+    QTest::addRow("English, above 100") << int(LanguageEnglish) << "150" << "Return" << -1.0 << english;
+    QTest::addRow("English, below 0") << int(LanguageEnglish) << "-5" << "Next" << -1.0 << english;
+    QTest::addRow("English, no number") << int(LanguageEnglish) << "1,2,3" << "Return" << -1.0 << english;
+    QTest::addRow("German, its own form") << German << "1.234,5" << "Return" << -1.0 << german;
+    QTest::addRow("German, English form") << German << "1,234.5" << "Next" << -1.0 << german;
+    QTest::addRow("German, French form") << German << "1 234,5" << "Tab" << -1.0 << german;
+    QTest::addRow("French, its own form") << French << "1 234,5" << "Return" << -1.0 << french;
+    QTest::addRow("French, German form") << French << "1.234,5" << "Tab" << -1.0 << french;
+    QTest::addRow("English, in range") << int(LanguageEnglish) << "12.5" << "Tab" << 12.5 << "";
+    QTest::addRow("English, a decimal comma") << int(LanguageEnglish) << "12,5" << "Tab" << 12.5 << "";
+    QTest::addRow("English, 100") << int(LanguageEnglish) << "100" << "Tab" << 100.0 << "";
+    QTest::addRow("German, in range") << German << "12,5" << "Tab" << 12.5 << "";
+    QTest::addRow("German, a decimal point") << German << "12.5" << "Tab" << 12.5 << "";
+    QTest::addRow("French, in range") << French << "12,5" << "Tab" << 12.5 << "";
+}
+
+// A discount typed outside 0 to 100 is refused with the step's sentence,
+// never cut to the number that was valid on the way ("1.234,5" is not
+// 1.23 %): the order keeps its discount, and the box the text, with the
+// focus, to be corrected in place.
+void TstWizardItems::typedDiscountOutsideTheRangeIsRefused()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, end);
+    QFETCH(double, taken);
+    QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    auto dialog = open();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    addLine(*dialog, 2, 1, "3"); // 60
+    QDoubleSpinBox *box = dialog->txtSupplierDiscount;
+    box->setValue(10);
+    const TOrder &o = wizard_->order();
+    QCOMPARE(o.OrderDiscount, 10.0);
+    const QString subtotal = dialog->lblItemSubtotal->text();
+    messages_->messages.clear();
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    if (end == QLatin1String("Return"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (end == QLatin1String("Tab"))
+        QTest::keyClick(box, Qt::Key_Tab);
+    else
+        dialog->btnNext->click();
+
+    if (taken >= 0) {
+        QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|'))));
+        QCOMPARE(o.OrderDiscount, taken);
+        return;
+    }
+    // Tab moves on first; the refusal then brings the focus back.
+    QTRY_COMPARE(messages_->texts(), QStringList{told});
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(o.OrderDiscount, 10.0);
+    QCOMPARE(dialog->lblItemSubtotal->text(), subtotal);
+    // The step stays open: Return did not press "Next >>".
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+
+    // Mended in place, the discount is taken.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(o.OrderDiscount, 7.0);
+    QCOMPARE(messages_->texts(), QStringList{told});
+}
+
+void TstWizardItems::rateBoxKeepsARefusedRate_data()
+{
+    QTest::addColumn<bool>("delivery");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString between = QStringLiteral("Please enter a Tax Rate that is between 0 and 100.");
+    const QString valid = QStringLiteral("Please enter a valid Tax Rate, e.g. 17.5.");
+    QTest::addRow("line, above 100") << false << "100.01" << between;
+    QTest::addRow("line, grouped") << false << "1.234,5" << between;
+    QTest::addRow("line, letters") << false << "x" << valid;
+    QTest::addRow("delivery, below 0") << true << "-1" << between;
+    QTest::addRow("delivery, grouped") << true << "1 234,5" << between;
+}
+
+// The real rate input box: after the refusal it stays open with the typed
+// rate and the focus, and the rate mended in it is taken.
+void TstWizardItems::rateBoxKeepsARefusedRate()
+{
+    QFETCH(bool, delivery);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3");
+    messages_->messages.clear();
+    bool keptOpen = false;
+    QString kept;
+    bool focused = false;
+    QStringList toldInBox;
+    TestSupport::onNextModal([&](QDialog *box) {
+        auto *edit = box->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        keptOpen = box->isVisible();
+        kept = edit->text();
+        focused = edit->hasFocus();
+        toldInBox = messages_->texts();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12.5"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    if (delivery)
+        dialog->grpCharges->findChild<QPushButton *>(QStringLiteral("btnDeliveryTax1"))->click();
+    else
+        qobject_cast<QPushButton *>(
+            dialog->treePurchaseOrders->itemWidget(dialog->gridRowOf(0), TfrmAddASubItem::ColTax1Rate))
+            ->click();
+    QCOMPARE(toldInBox, QStringList{told});
+    QVERIFY(keptOpen);
+    QCOMPARE(kept, typed);
+    QVERIFY(focused);
+    // Told once: the rate taken from the box is not refused again.
+    QCOMPARE(messages_->texts(), QStringList{told});
+    const TOrder &o = wizard_->order();
+    QCOMPARE(delivery ? o.DeliveryTax1 : o.Items[0]->Tax1Rate, 12.5);
 }
 
 void TstWizardItems::pendingChangesQuestion_data()

@@ -14,6 +14,7 @@
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/spokenlanguage.h"
 #include "support/testdb.h"
 
 #include <QAction>
@@ -80,6 +81,8 @@ private slots:
     void editDialogWritesItsOwnRow();
     void typedDiscountIsStoredAsMeant_data();
     void typedDiscountIsStoredAsMeant();
+    void typedDiscountOutsideTheRangeIsRefused_data();
+    void typedDiscountOutsideTheRangeIsRefused();
     void editDialogWithoutASupplierStoresNothing();
     void windowListsEverySupplierOnce();
     void editRefreshesTheRow();
@@ -339,6 +342,61 @@ void TstSupplierForms::typedDiscountIsStoredAsMeant()
     edit.btnFinish->click();
     QCOMPARE(edit.result(), int(mrOk));
     QCOMPARE(column(add.NewSupplierID, "Discount"), stored);
+}
+
+void TstSupplierForms::typedDiscountOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const int German = 8;
+    const int French = 7;
+    const QString english = QStringLiteral("Please enter a number between 0 and 100.");
+    QTest::addRow("English, German form") << int(LanguageEnglish) << "1.234,5" << english;
+    QTest::addRow("English, its own form") << int(LanguageEnglish) << "1,234.5" << english;
+    QTest::addRow("English, above 100") << int(LanguageEnglish) << "150" << english;
+    QTest::addRow("German, its own form") << German << "1.234,5"
+                                          << QStringLiteral("Bitte geben Sie eine Zahl zwischen 0 und 100 ein.");
+    QTest::addRow("French, its own form") << French << "1 234,5"
+                                          << QStringLiteral("Veuillez saisir un nombre compris entre 0 et 100.");
+}
+
+// A discount typed outside 0 to 100 is refused at Finish, never stored as the
+// number that was valid on the way ("1.234,5" is not 1.23 %); the box keeps
+// the text, with the focus, to be corrected in place.
+void TstSupplierForms::typedDiscountOutsideTheRangeIsRefused()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    exec("insert into Customers (SupplierID, CompanyName, Address1, Discount) values (1, 'Alder', '1 Mill Lane', 5)");
+    const int id = 1;
+
+    TfrmEditACustomer edit(nullptr);
+    edit.LoadSupplier(id);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QDoubleSpinBox *box = edit.txtSupplierDiscount;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    edit.btnFinish->click();
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QVERIFY(edit.isVisible());
+    QCOMPARE(edit.result(), 0);
+    QCOMPARE(column(id, "Discount"), QStringLiteral("5"));
+    QCOMPARE(box->text(), typed);
+    QVERIFY(box->hasFocus());
+
+    // Mended in place, it is stored.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    edit.btnFinish->click();
+    QCOMPARE(edit.result(), int(mrOk));
+    QCOMPARE(column(id, "Discount"), QStringLiteral("12"));
+    QCOMPARE(messages_->texts(), QStringList{told});
 }
 
 void TstSupplierForms::editDialogWithoutASupplierStoresNothing()
