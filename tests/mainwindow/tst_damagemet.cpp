@@ -162,6 +162,11 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
     QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "" << int(LanguageEnglish);
     QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
     QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    // Its writes do not read the index; the list read after them does.
+    QTest::addRow("the reload after Edit > Finish")
+        << "tbiEditOrder" << Index << QStringList{}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderName = 'Renamed in the wizard'"
+        << int(LanguageEnglish);
     QTest::addRow("a delete's own writes")
         << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << ""
         << int(LanguageEnglish);
@@ -190,7 +195,16 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     f_->execOn(path, {"delete from Users",
                       "insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel, "
                       "UserHidden) values ('Anna', '" + HashPassword("secret", 1000) + "', 1, 3, 0, 0)",
-                      "update SupplierOrders set OrderCreationDate = '2024-05-01 10:00:00'"});
+                      "update SupplierOrders set OrderCreationDate = '2024-05-01 10:00:00'",
+                      // What the order wizard asks for before it goes on.
+                      "insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
+                      "(1, 'Head Office', '1 High St', 1)",
+                      "insert into Carriers (CarrierID, CompanyName, ContactName, CarrierDefault) values "
+                      "(1, 'Fast Freight', 'Kim', 1)",
+                      "insert into PaymentMethod (PaymentMethodID, PaymentMethodDescription, PaymentMethodDefault) "
+                      "values (1, 'Invoice', 1)",
+                      "update SupplierOrders set ShippingAddressID = 1, CarrierID = 1, DeliveryCourier = 'Fast Freight', "
+                      "PaymentMethodID = 1, PaymentMethod = 'Invoice'"});
     // The day's backups, made by its first start: this start is a later one,
     // which does not read the whole file.
     const QDate today = Clock::today();
@@ -234,6 +248,8 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
 
     // Each command as the user goes through it.
     NewWindows windowsAfter;
+    QStringList wizardSteps;
+    std::function<void(QDialog *)> step;
     const QString archive = folder + "/Archive.mdb";
     if (command == "tbiArchiveDatabase") {
         asAnna([&](QDialog *d) {
@@ -258,6 +274,23 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
         });
     } else if (command == "tbiDatabaseBackup") {
         asAnna();
+    } else if (command == "tbiEditOrder") {
+        // The order renamed, every other step passed as it stands, then
+        // Finish (no preview offered).
+        App().Settings.PreviewOrderPrintout = false;
+        step = [&](QDialog *d) {
+            wizardSteps << d->objectName();
+            if (auto *name = d->findChild<QLineEdit *>("edOrderName"))
+                name->setText("Renamed in the wizard");
+            if (auto *finish = d->findChild<QPushButton *>("btnFinish")) {
+                windowsAfter.arm();
+                finish->click();
+                return;
+            }
+            TestSupport::onNextModal(step);
+            d->findChild<QPushButton *>("btnNext")->click();
+        };
+        TestSupport::onNextModal(step);
     } else if (command == "tbiEmailOrdersDatabase") {
         // The copy is made before any server is asked.
         TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
@@ -292,6 +325,9 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     QVERIFY2(told.contains(QDir::toNativeSeparators(todaysLocal)) || told.contains(QDir::toNativeSeparators(todaysAutomatic)),
              qPrintable(told));
     QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
+    if (command == "tbiEditOrder")
+        QCOMPARE(wizardSteps, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSetupProcessChartStages",
+                                           "TfrmCompleteOrder"}));
     QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
     QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
     QVERIFY(!QFileInfo::exists(path + "-journal"));
