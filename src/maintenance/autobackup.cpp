@@ -285,9 +285,9 @@ void FindNewestAutoBackup()
             dated.append({date, name});
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (const auto &[date, name] : dated) {
-        if (IsIntactBackupFile(folder + name)) {
-            App().Settings.LastAutoBackup = name;
+    for (const auto &entry : dated) {
+        if (IsIntactBackupFile(folder + entry.second)) {
+            App().Settings.LastAutoBackup = entry.second;
             return;
         }
     }

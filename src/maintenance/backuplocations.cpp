@@ -134,7 +134,8 @@ bool IsIntactBackupFile(const QString &path)
     const qint64 pages = number(24, 4) == number(92, 4) ? number(28, 4) : 0;
     const qint64 size = file.size();
     file.close();
-    const bool whole = pageSize >= 512 && size >= pageSize && size % pageSize == 0 && (pages == 0 || size == pages * pageSize);
+    const bool whole = pageSize >= 512 && size >= pageSize && size % pageSize == 0
+        && (pages == 0 || size == pages * pageSize);
     return whole && !IsForeignDatabaseFile(path);
 }
 
