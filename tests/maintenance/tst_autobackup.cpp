@@ -701,10 +701,11 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "pipe:" + autoName(QDate(2027, 1, 1)), "link to nothing:" + autoName(QDate(2027, 1, 2)),
                        "socket:" + autoName(QDate(2027, 1, 3))}
         << autoName(QDate(2026, 4, 1));
-    QTest::addRow("a pipe at today's name: today's backup under its next name")
-        << QStringList{autoName(QDate(2026, 4, 7)), "pipe:" + autoName(Today),
-                       DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
-        << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
+    for (const char *kind : {"pipe", "empty file"})
+        QTest::addRow("%s at today's name: today's backup under its next name", kind)
+            << QStringList{autoName(QDate(2026, 4, 7)), QLatin1String(kind) + ":" + autoName(Today),
+                           DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
+            << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
     QTest::addRow("a link at today's name, none other") << QStringList{"link to a file:" + autoName(Today)} << QString();
     // Only a backup of the program's database is one.
     QTest::addRow("later files that are no backup are passed over")
@@ -712,10 +713,6 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "foreign database:" + autoName(QDate(2026, 4, 7)), "text file:" + autoName(QDate(2027, 1, 1)),
                        "cut short:" + autoName(QDate(2027, 1, 2))}
         << autoName(QDate(2026, 4, 1));
-    QTest::addRow("an empty file at today's name: today's backup under its next name")
-        << QStringList{autoName(QDate(2026, 4, 7)), "empty file:" + autoName(Today),
-                       DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
-        << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
     QTest::addRow("none") << QStringList{} << QString();
 }
 
