@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
 
 namespace TeamWorking {
 
@@ -248,8 +249,10 @@ bool TestFileRead(const QString &folder, int number)
     return isNumber && read == number && QFile::remove(path);
 }
 
-bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder)
+bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder, bool *placed)
 {
+    if (placed)
+        *placed = false;
     if (source.isEmpty() || !QFileInfo(source).isFile())
         return false;
     const QString target = folder + QLatin1String(Product::DatabaseFileName);
@@ -275,6 +278,8 @@ bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder)
         removeDatabaseFile(copy);
         copied = false;
     }
+    if (placed)
+        *placed = copied;
     const bool reopened = openDatabaseFile(db, source);
     return copied && reopened && QFileInfo(target).isFile();
 }
@@ -329,6 +334,17 @@ void removeCopyMade(SharingRun &run)
         run.copyMade.clear();
 }
 
+// After a set-up that failed or was left: with the original database open
+// again the copy goes; without it, the copy may be the only sound one, and
+// it stays for the user, who is told where it lies.
+void keepOrRemoveCopyMade(SharingRun &run, bool originalOpen)
+{
+    if (originalOpen)
+        removeCopyMade(run);
+    else if (!run.copyMade.isEmpty())
+        run.copyLeft = std::exchange(run.copyMade, QString());
+}
+
 } // namespace
 
 OriginalLink OriginalLinkOf(const TSettings &settings)
@@ -358,10 +374,11 @@ bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusSh
             [&] { return TestFileWrite(folder, run.writtenNumber); },
             [&] { return TestFileRead(folder, run.writtenNumber); },
             [&] {
-                if (!CopyDatabaseToSharedFolder(settings.DatabaseLocation, folder))
-                    return false;
-                run.copyMade = shared;
-                return true;
+                bool placed = false;
+                const bool copied = CopyDatabaseToSharedFolder(settings.DatabaseLocation, folder, &placed);
+                if (placed)
+                    run.copyMade = shared;
+                return copied;
             },
             [&] { return TestDatabaseAccess(shared); },
             [&] { return CreateSharedBackupFolder(folder); },
@@ -380,7 +397,7 @@ bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusSh
         // that a colleague could take for the shared orders.
         if (QFileInfo::exists(testFile(folder)))
             QFile::remove(testFile(folder));
-        removeCopyMade(run);
+        keepOrRemoveCopyMade(run, TdmOrders::dbKavelund().isOpen());
     }
     return passed;
 }
@@ -389,8 +406,9 @@ bool RestoreOriginalLink(SharingRun &run, TSettings &settings)
 {
     const OriginalLink &original = run.original;
     bool reopened = true;
-    if (!run.newDatabasePath.isEmpty()) {
-        QSqlDatabase db = TdmOrders::dbKavelund();
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    // A copy that could not open the original again left the connection closed.
+    if (!run.newDatabasePath.isEmpty() || !db.isOpen()) {
         db.close();
         reopened = openDatabaseFile(db, original.databaseLocation);
         run.newDatabasePath.clear();
@@ -403,7 +421,7 @@ bool RestoreOriginalLink(SharingRun &run, TSettings &settings)
     run.previousPdfFolder.clear();
     run.newPdfFolder.clear();
     // Off the copy now: nobody else has been told of it.
-    removeCopyMade(run);
+    keepOrRemoveCopyMade(run, reopened);
     return reopened;
 }
 

@@ -78,6 +78,10 @@ OriginalLink OriginalLinkOf(const TSettings &settings);
 struct SharingRun {
     OriginalLink original;      // the link when the wizard was shown
     QString copyMade;           // the server's copy this run made in the folder
+    // This run's copy, left in the folder because the original database
+    // did not open again after it was made: no longer the run's to remove,
+    // and the user is to be told where it lies.
+    QString copyLeft;
     bool server = false;
     QString folder;             // the shared folder, with a final "/"
     int writtenNumber = -1;     // what the write test wrote
@@ -111,8 +115,10 @@ bool TestFileRead(const QString &folder, int number);
 // the program's connection closed meanwhile and opened on source again. A
 // database already in folder is never replaced: the copy fails instead. The
 // copy holds the folder's lock file (the shared database's), so it fails as
-// well while another computer holds that lock.
-bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder);
+// well while another computer holds that lock. placed, when given, tells
+// whether the copy took its name in folder, also when source did not open
+// again afterwards (false is returned then).
+bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder, bool *placed = nullptr);
 // Removes what a copy into a shared folder left there when it was killed
 // (the ".copying" file and its ".part", with SQLite's files beside them),
 // in the folder noted in the settings folder's record, and the record. Only
@@ -129,16 +135,21 @@ bool CreateSharedBackupFolder(const QString &folder);
 // shown; after a failure the rest are not tested (the client's copy stays
 // "N/A"). True when every test passed; the connection is then on the shared
 // database, settings.DatabaseLocation names it and the shared backup
-// location and flag are set. On a failure the program's connection and
-// settings are as before, and the copy this run made is removed again.
+// location and flag are set. On a failure the program's settings are as
+// before and its connection is on the original database again, and the copy
+// this run made is removed again; when the original database did not open
+// again, the copy stays, named in run.copyLeft.
+// Nothing is written to the settings file: that is for the set-up's end.
 bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusShown &shown);
 
 // A set-up left before its end: the connection opens the original database
-// again and the settings the wizard changed (database location, shared mode,
-// backup location and flag, PDF folder) are put back. The server's
-// copy made by this run is removed, unless another computer holds the
-// folder's lock (then it stays, named in run.copyMade). Nothing else in the
-// folder is touched. False when the original database did not open again.
+// again (also when the tests left it closed) and the settings the wizard
+// changed (database location, shared mode, backup location and flag, PDF
+// folder) are put back. The server's copy made by this run is removed,
+// unless another computer holds the folder's lock (then it stays, named in
+// run.copyMade) or the original database did not open again (then it stays,
+// named in run.copyLeft). Nothing else in the folder is touched. False when
+// the original database did not open again.
 bool RestoreOriginalLink(SharingRun &run, TSettings &settings);
 
 // PurchaseOrders/ beside the shared database, created when missing.

@@ -15,6 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,10 +60,11 @@ QString shownFolder(const QString &folder)
     return shown;
 }
 
-// Where a day's backup stands in its folder: the name of the backup file it
-// was made under (the first of the day's names that is one), or else the
-// first of those names at which nothing lies at all; both empty when every
-// name is taken by something that is no backup.
+// Where a day's backup stands in its folder: the name of the backup it was
+// made under (the first of the day's names that holds an intact backup of
+// the program's database), or else the first of those names at which
+// nothing lies at all; both empty when every name is taken by something
+// that is no backup.
 struct DayBackup {
     QString made;
     QString free;
@@ -77,7 +82,7 @@ DayBackup dayBackup(const QString &folder, const char *prefix, const QDate &day)
     DayBackup found;
     for (int number = 1; number <= DatedBackupNames; ++number) {
         const QString name = DatedBackupName(prefix, day, number);
-        if (IsBackupFile(folder + name))
+        if (IsIntactBackupFile(folder + name))
             return {name, QString()};
         if (found.free.isEmpty() && !taken(folder + name))
             found.free = name;
@@ -154,18 +159,21 @@ QString noFreeNameText(const BackupKind &kind, const QDate &day)
         + gap + shownFolder(kind.folder) + gap + kind.noFreeNameAdvice;
 }
 
-// The ".mdb" entries of a folder (files, links and other entries that are
-// no folder), hidden ones included, by name so that "the first among equal
+// The ".mdb" entries of a folder (files, folders, links and other
+// entries), hidden ones included, by name so that "the first among equal
 // dates" is the same on every run.
 QStringList backupNames(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return QDir(folder).entryList({QStringLiteral("*.mdb")},
+                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
 }
 
 // The single oldest backup dated before now, when the folder is over its
-// limit; empty when none may go. Every entry listed counts, but only a
-// backup file ever goes: a link or a pipe under a backup's name is no
-// backup of ours.
+// limit; empty when none may go. Every entry listed counts, but only an
+// intact backup of the program's database ever goes: a link, a pipe or a
+// file of someone else's under a backup's name is no backup of ours. Only
+// a name that would be the oldest so far is opened.
 QString pruningCandidate(const QString &folder, const QStringList &names, const char *prefix)
 {
     if (names.size() <= KeptBackups)
@@ -173,10 +181,8 @@ QString pruningCandidate(const QString &folder, const QStringList &names, const 
     QDateTime oldest = Clock::now();
     QString candidate;
     for (const QString &name : names) {
-        if (!IsBackupFile(folder + name))
-            continue;
         const QDate date = BackupNameDate(name, prefix);
-        if (date.isValid() && date.startOfDay() < oldest) {
+        if (date.isValid() && date.startOfDay() < oldest && IsIntactBackupFile(folder + name)) {
             oldest = date.startOfDay();
             candidate = name;
         }
@@ -215,10 +221,9 @@ void createBackup(const BackupKind &kind, const BackupStatus &status, const QDat
             settled = true;
             break;
         }
-        if (IsBackupFile(target)) {
-            // Nothing of today may stay, or the next start would not try again.
-            QFile::remove(target);
-        } else if (taken(target)) {
+        // A failed copy leaves nothing of its own at its name: whatever lies
+        // there now came meanwhile from someone else, and stays as it is.
+        if (taken(target)) {
             today = dayBackup(kind.folder, kind.prefix, backupDay);
             settled = !today.made.isEmpty();
             continue;
@@ -271,19 +276,21 @@ void FindNewestAutoBackup()
         App().Settings.LastAutoBackup = today;
         return;
     }
-    QDate newest;
-    QString found;
+    // Newest first (the first by name among equal dates): only the names
+    // up to the first intact backup are opened.
+    QList<std::pair<QDate, QString>> dated;
     for (const QString &name : backupNames(folder)) {
-        if (!IsBackupFile(folder + name))
-            continue;
         const QDate date = BackupNameDate(name, Backups::AutoBackupPrefix);
-        if (date.isValid() && (!newest.isValid() || date > newest)) {
-            newest = date;
-            found = name;
+        if (date.isValid())
+            dated.append({date, name});
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : dated) {
+        if (IsIntactBackupFile(folder + entry.second)) {
+            App().Settings.LastAutoBackup = entry.second;
+            return;
         }
     }
-    if (!found.isEmpty())
-        App().Settings.LastAutoBackup = found;
 }
 
 RestoreMenuCaptions CurrentRestoreMenuCaptions()

@@ -11,18 +11,21 @@
 //
 // Each run copies the live database into its folder once a day, under a
 // dated name (see maintenance/backuplocations.h). Before the copy, a folder
-// holding more than 10 ".mdb" files loses its single oldest dated backup
-// (dated before now; among equal dates the first by name); files without a
-// date in their name count but are never deleted, nor is anything that is no
-// backup file (IsBackupFile). A day's copy that failed leaves no file of that
-// day, so the next start tries again. Failures are told through the message
-// service, with the system's reason, and never stop the caller.
+// holding more than 10 ".mdb" entries (folders and the like included) loses
+// its single oldest dated backup (dated before now; among equal dates the
+// first by name); entries without a date in their name count but are never
+// deleted, nor is anything that is no intact backup of the program's
+// database (IsIntactBackupFile). A day's copy that failed leaves no file of
+// that day, so the next start tries again. Failures are told through the
+// message service, with the system's reason, and never stop the caller.
 //
-// Only a backup file under one of the day's names (DatedBackupName, numbers 1
-// to DatedBackupNames) is the day's backup. Where a folder, a named pipe, a
-// link or the like lies at the day's name, the copy takes the first of the
-// numbered names at which nothing lies; when there is none, no copy is made
-// and the user is told why.
+// Only an intact backup under one of the day's names (DatedBackupName,
+// numbers 1 to DatedBackupNames) is the day's backup. Where anything else
+// lies at the day's name (a folder, a named pipe, a link, an empty file,
+// another program's file), the copy takes the first of the numbered names at
+// which nothing lies, and the next one when that is taken while the copy is
+// made; nothing the program did not make is written over or removed. When
+// there is no free name, no copy is made and the user is told why.
 
 // Shows what is being done, e.g. in the main window's loading panel.
 using BackupStatus = std::function<void(const QString &text)>;
@@ -39,12 +42,13 @@ void CreateAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
 // whenever one exists.
 void CreateLocalAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
 // True when one of the two copies above is still to be made for day: no
-// backup file lies under any of that day's names.
+// intact backup lies under any of that day's names.
 bool DailyBackupsDue(const QDate &day);
 
 // Sets LastAutoBackup to today's automatic backup when it exists, else to the
 // newest dated one in AutoBackupFolder() (the first by name among equal
-// dates); with none it leaves the setting as it is. Only backup files count.
+// dates); with none it leaves the setting as it is. Only intact backups of
+// the program's database count.
 void FindNewestAutoBackup();
 
 // The captions of the two restore commands, with the last-write date of the

@@ -1,11 +1,13 @@
 #include "maintenance/backuplocations.h"
 
 #include "core/appglobals.h"
+#include "core/databaseconnection.h"
 #include "core/displayformat.h"
 #include "core/settings.h"
 #include "platform/apppaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -107,6 +109,34 @@ bool IsBackupFile(const QString &path)
 {
     const QFileInfo file(path);
     return file.isFile() && !file.isSymLink();
+}
+
+bool IsIntactBackupFile(const QString &path)
+{
+    if (!IsBackupFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // SQLite's file header: the page size at offset 16 (1 for 65536), the
+    // change counter at 24, the page count at 28, valid while the counter
+    // repeats at 92.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100)
+        return false;
+    const auto number = [&header](int at, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | quint8(header.at(at + i));
+        return value;
+    };
+    const qint64 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
+    const qint64 pages = number(24, 4) == number(92, 4) ? number(28, 4) : 0;
+    const qint64 size = file.size();
+    file.close();
+    const bool whole = pageSize >= 512 && size >= pageSize && size % pageSize == 0
+        && (pages == 0 || size == pages * pageSize);
+    return whole && !IsForeignDatabaseFile(path);
 }
 
 QDate BackupNameDate(const QString &fileName, const char *prefix)

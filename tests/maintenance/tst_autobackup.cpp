@@ -49,16 +49,33 @@ QStringList entriesIn(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A backup as an earlier run left it: a copy of a database of the program.
+QString backupMadeBefore;
+
+// Lays a backup there as an earlier run left it.
+void placeBackup(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY2(QFile::copy(backupMadeBefore, path), qPrintable(path));
+}
+
 // Lays an entry of a table row into folder: "kind:name" for an entry that is
-// no backup file (support/otherentries.h), else a file of that name.
+// no backup (support/otherentries.h), else a backup of that name.
 void place(const QString &folder, const QString &entry)
 {
     const qsizetype colon = entry.indexOf(QLatin1Char(':'));
     if (colon < 0) {
-        TestSupport::writeFile(folder + entry, "old");
+        placeBackup(folder + entry);
         return;
     }
-    QVERIFY2(OtherEntries::make(entry.left(colon), folder + entry.mid(colon + 1)), qPrintable(entry));
+    const QString path = folder + entry.mid(colon + 1);
+    if (entry.startsWith(QLatin1String("cut short:"))) {
+        // The first half of a backup: a copy that stopped half-way.
+        QDir().mkpath(folder);
+        TestSupport::writeFile(path, TestSupport::readFile(backupMadeBefore).chopped(4096));
+        return;
+    }
+    QVERIFY2(OtherEntries::make(entry.left(colon), path), qPrintable(entry));
 }
 
 // The name an entry of a table row lies under.
@@ -67,15 +84,17 @@ QString nameOf(const QString &entry)
     return entry.mid(entry.indexOf(QLatin1Char(':')) + 1);
 }
 
-// A copy that writes the first half of source at target, then fails for
-// reason: a copy cut off half-way.
+// A copy that writes the first half of source into its work file, then
+// fails for reason and takes that away again, as the program's copy does:
+// a copy cut off half-way.
 BackupCopier failHalfWay(const QString &reason)
 {
     return [reason](const QString &source, const QString &target, QString *error) {
         QFile in(source);
-        QFile out(target);
+        QFile out(target + QStringLiteral(".part"));
         if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
             out.write(in.read(in.size() / 2));
+        out.remove();
         if (error)
             *error = reason;
         return false;
@@ -183,6 +202,8 @@ void TstAutoBackup::init()
     QVERIFY(QDir().mkpath(QFileInfo(database).path()));
     QString error;
     QVERIFY2(TestDb::createSample(database, &error), qPrintable(error));
+    backupMadeBefore = dir_->filePath(QStringLiteral("made before.mdb"));
+    QVERIFY2(TestDb::createSample(backupMadeBefore, &error), qPrintable(error));
     // Any file name: only its folder counts.
     App().Settings.DatabaseLocation = dir_->filePath(QStringLiteral("db/orders.mdb"));
     Clock::setNow(QDateTime(Today, QTime(10, 30)));
@@ -250,11 +271,25 @@ void TstAutoBackup::pruning_data()
                              "socket:" + autoName(QDate(2025, 1, 5))}
         << autoName(QDate(2026, 3, 1));
 
+    // A folder counts as any other entry, and stays.
+    QTest::addRow("ten and a folder: the oldest goes")
+        << false << ten + QStringList{QStringLiteral("folder:Old backups.mdb")} << autoName(QDate(2026, 3, 1));
+    // Only a backup of the program's database ever goes: files of the
+    // oldest dates that are none stay.
+    QTest::addRow("files that are no backup stay, however old")
+        << false
+        << ten + QStringList{"empty file:" + autoName(QDate(2025, 1, 1)), "text file:" + autoName(QDate(2025, 1, 2)),
+                             "foreign database:" + autoName(QDate(2025, 1, 3)),
+                             "cut short:" + autoName(QDate(2025, 1, 4))}
+        << autoName(QDate(2026, 3, 1));
+
     QStringList locals;
     for (int day = 1; day <= 11; ++day)
         locals << localName(QDate(2026, 3, day));
     QTest::addRow("local by its own prefix")
         << true << locals + QStringList{autoName(QDate(2020, 1, 1))} << localName(QDate(2026, 3, 1));
+    QTest::addRow("local: a text file of the oldest date stays")
+        << true << locals + QStringList{"text file:" + localName(QDate(2025, 1, 1))} << localName(QDate(2026, 3, 1));
 }
 
 void TstAutoBackup::pruning()
@@ -263,11 +298,18 @@ void TstAutoBackup::pruning()
     QFETCH(QStringList, present);
     QFETCH(QString, deleted);
     const QString folder = local ? localFolder() : autoFolder();
-    for (const QString &entry : present)
+    QMap<QString, QString> before;
+    for (const QString &entry : present) {
         place(folder, entry);
+        before[nameOf(entry)] = OtherEntries::signature(folder + nameOf(entry));
+    }
 
     runBackup(local);
 
+    // What stays is as it was.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != deleted)
+            QCOMPARE(OtherEntries::signature(folder + it.key()), it.value());
     const QString today = local ? localName(Today) : autoName(Today);
     QStringList expected;
     for (const QString &entry : present)
@@ -288,17 +330,20 @@ void TstAutoBackup::secondRunSameDayCopiesNothing()
     for (int day = 1; day <= 11; ++day)
         present << autoName(QDate(2026, 3, day));
     for (const QString &name : present)
-        TestSupport::writeFile(autoFolder() + name, "old");
-    TestSupport::writeFile(autoFolder() + autoName(Today), "made earlier today");
-    TestSupport::writeFile(localFolder() + localName(Today), "made earlier today");
+        placeBackup(autoFolder() + name);
+    placeBackup(autoFolder() + autoName(Today));
+    placeBackup(localFolder() + localName(Today));
+    const QString automaticBefore = OtherEntries::signature(autoFolder() + autoName(Today));
+    const QString localBefore = OtherEntries::signature(localFolder() + localName(Today));
     App().Settings.LastAutoBackup = autoName(QDate(2026, 3, 11));
 
     CreateAutoBackup();
     CreateLocalAutoBackup();
 
     QCOMPARE(filesIn(autoFolder()).size(), present.size() + 1);
-    QCOMPARE(TestSupport::readFile(autoFolder() + autoName(Today)), QByteArray("made earlier today"));
-    QCOMPARE(TestSupport::readFile(localFolder() + localName(Today)), QByteArray("made earlier today"));
+    QCOMPARE(OtherEntries::signature(autoFolder() + autoName(Today)), automaticBefore);
+    QCOMPARE(OtherEntries::signature(localFolder() + localName(Today)), localBefore);
+    QCOMPARE(filesIn(localFolder()), QStringList{localName(Today)});
     QCOMPARE(App().Settings.LastAutoBackup, autoName(Today));
     QVERIFY(messages_->texts().isEmpty());
 }
@@ -309,7 +354,8 @@ void TstAutoBackup::entriesThatAreNoBackups_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<int>("madeAs"); // the number of the day's name the backup takes; 0: none is made
 
-    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "socket"})
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "socket", "empty file", "text file",
+                             "foreign database", "cut short"})
         QTest::addRow("%s at today's name", kind) << false << QStringList{QLatin1String(kind) + ":" + autoName(Today)}
                                                    << 2;
     QTest::addRow("two names taken, earlier backups present")
@@ -327,6 +373,12 @@ void TstAutoBackup::entriesThatAreNoBackups_data()
         allTaken << QLatin1String(kinds[number % 5]) + ":" + DatedBackupName(Backups::AutoBackupPrefix, Today, number);
     QTest::addRow("all ten names taken") << false << allTaken << 0;
     QTest::addRow("local: a pipe at today's name") << true << QStringList{"pipe:" + localName(Today)} << 2;
+    QTest::addRow("local: an empty file at today's name") << true << QStringList{"empty file:" + localName(Today)} << 2;
+    QTest::addRow("local: a foreign database at today's name, a text file at the next")
+        << true
+        << QStringList{"foreign database:" + localName(Today),
+                       "text file:" + DatedBackupName(Backups::LocalBackupPrefix, Today, 2)}
+        << 3;
     QStringList allLocalTaken;
     for (int number = 1; number <= 10; ++number)
         allLocalTaken << QLatin1String(kinds[number % 5]) + ":"
@@ -398,13 +450,13 @@ void TstAutoBackup::entriesThatAreNoBackups()
 void TstAutoBackup::entryAppearingDuringTheCopy_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file"})
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "text file", "empty file"})
         QTest::addRow("%s", kind) << QString(kind);
 }
 
-// The name found free is taken while the copy is made: the copy neither
-// replaces nor writes through what now lies there, and takes the next free
-// name instead.
+// The name found free is taken while the copy is made (a sync tool's file,
+// for one): the copy neither replaces, removes nor writes through what now
+// lies there, and takes the next free name instead.
 void TstAutoBackup::entryAppearingDuringTheCopy()
 {
     QFETCH(QString, kind);
@@ -415,7 +467,12 @@ void TstAutoBackup::entryAppearingDuringTheCopy()
         QVERIFY(meanwhile.made());
     }
     const QString lying = OtherEntries::signature(taken);
-    QVERIFY2(!lying.startsWith("file") && lying != "nothing", qPrintable(lying));
+    // What lies there is what appeared, as it appeared.
+    if (kind.endsWith(QLatin1String(" file")) && !kind.startsWith(QLatin1String("link")))
+        QCOMPARE(TestSupport::readFile(taken),
+                 kind == QLatin1String("text file") ? QByteArray("a sync tool's note\n") : QByteArray());
+    else
+        QVERIFY2(!lying.startsWith("file") && lying != "nothing", qPrintable(lying));
     const QString next = DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
     const QStringList expected{next, autoName(Today)};
     QCOMPARE(entriesIn(autoFolder()), expected);
@@ -493,7 +550,7 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday()
     QFETCH(QString, last);
     App().Settings.SharedDatabase = shared;
     if (!olderBackup.isEmpty())
-        TestSupport::writeFile(autoFolder() + olderBackup, "old");
+        placeBackup(autoFolder() + olderBackup);
     if (!reason.isEmpty())
         SetBackupCopierForTests(failHalfWay(reason));
     else
@@ -644,11 +701,18 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "pipe:" + autoName(QDate(2027, 1, 1)), "link to nothing:" + autoName(QDate(2027, 1, 2)),
                        "socket:" + autoName(QDate(2027, 1, 3))}
         << autoName(QDate(2026, 4, 1));
-    QTest::addRow("a pipe at today's name: today's backup under its next name")
-        << QStringList{autoName(QDate(2026, 4, 7)), "pipe:" + autoName(Today),
-                       DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
-        << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
+    for (const char *kind : {"pipe", "empty file"})
+        QTest::addRow("%s at today's name: today's backup under its next name", kind)
+            << QStringList{autoName(QDate(2026, 4, 7)), QLatin1String(kind) + ":" + autoName(Today),
+                           DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
+            << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
     QTest::addRow("a link at today's name, none other") << QStringList{"link to a file:" + autoName(Today)} << QString();
+    // Only a backup of the program's database is one.
+    QTest::addRow("later files that are no backup are passed over")
+        << QStringList{autoName(QDate(2026, 4, 1)), "empty file:" + autoName(Today),
+                       "foreign database:" + autoName(QDate(2026, 4, 7)), "text file:" + autoName(QDate(2027, 1, 1)),
+                       "cut short:" + autoName(QDate(2027, 1, 2))}
+        << autoName(QDate(2026, 4, 1));
     QTest::addRow("none") << QStringList{} << QString();
 }
 
@@ -702,7 +766,7 @@ void TstAutoBackup::restoreMenuCaptions()
     App().Settings.LastAutoBackup = lastAutoBackup;
     const QDateTime written(QDate(2008, 4, 8), QTime(16, 5));
     auto place = [&](const QString &path) {
-        TestSupport::writeFile(path, "backup");
+        placeBackup(path);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));

@@ -339,6 +339,12 @@ void TstStartupServices::somethingElseAtTodaysBackupName_data()
 
     for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "socket"})
         QTest::addRow("%s at the automatic backup's name", kind) << false << QString(kind) << false << 2;
+    // A file that is no backup of this database is not the day's backup,
+    // at the first start of the day or any later one.
+    for (const char *kind : {"empty file", "text file", "foreign database"}) {
+        QTest::addRow("%s at the automatic backup's name", kind) << false << QString(kind) << true << 2;
+        QTest::addRow("%s at the local backup's name", kind) << true << QString(kind) << false << 2;
+    }
     QTest::addRow("folder at the automatic backup's name, earlier backups") << false << "folder" << true << 2;
     QTest::addRow("pipe at the local backup's name") << true << "pipe" << false << 2;
     QTest::addRow("link to nothing at the local backup's name, earlier backups")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,16 +9,19 @@
 
 #include <cstring>
 
+#include <sqlite3.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-// Entries that are no regular file, laid under a file's name as a user, a
-// sync tool or another program may leave them: "pipe", "folder", "socket",
-// "link to nothing" and "link to a file" (a file of its own beside the
-// folder, in "linked/"). A folder holds a file, so that one written into or
-// removed shows.
+// Entries that are no backup of the program's, laid under a backup's name as
+// a user, a sync tool or another program may leave them: "pipe", "folder",
+// "socket", "link to nothing" and "link to a file" (a file of its own beside
+// the folder, in "linked/"), and the regular files "empty file", "text file"
+// and "foreign database" (an SQLite file of another program). A folder holds
+// a file, so that one written into or removed shows.
 namespace OtherEntries {
 
 inline bool make(const QString &kind, const QString &path)
@@ -25,6 +29,21 @@ inline bool make(const QString &kind, const QString &path)
     const QByteArray native = QFile::encodeName(path);
     const QFileInfo info(path);
     QDir().mkpath(info.absolutePath());
+    if (kind == QLatin1String("empty file") || kind == QLatin1String("text file")) {
+        QFile file(path);
+        const QByteArray text = kind == QLatin1String("text file") ? QByteArray("a sync tool's note\n") : QByteArray();
+        return file.open(QIODevice::NewOnly) && file.write(text) == text.size();
+    }
+    if (kind == QLatin1String("foreign database")) {
+        sqlite3 *db = nullptr;
+        const bool made = sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                == SQLITE_OK
+            && sqlite3_exec(db, "create table Notes (Note text); insert into Notes values ('not ours');", nullptr,
+                            nullptr, nullptr)
+                == SQLITE_OK;
+        sqlite3_close(db);
+        return made;
+    }
     if (kind == QLatin1String("pipe"))
         return ::mkfifo(native.constData(), 0600) == 0;
     if (kind == QLatin1String("folder")) {
@@ -83,8 +102,13 @@ inline QString signature(const QString &path)
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("folder holding ")
             + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(',');
+    // A file is told by what it holds: one written over or replaced shows.
     QFile file(path);
-    return QStringLiteral("file of %1 bytes").arg(file.size());
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QStringLiteral("file of %1 bytes, %2 (inode %3)")
+        .arg(file.size())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()))
+        .arg(qulonglong(st.st_ino));
 }
 
 } // namespace OtherEntries

@@ -8250,6 +8250,10 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Die Kopie Ihrer Datenbank, die der Assistent im freigegebenen Ordner angelegt hat, ist noch vorhanden, weil ein anderer Computer in diesem Ordner arbeitet.  Bitte achten Sie darauf, dass niemand ihr beitritt, und löschen Sie sie, sobald sie nicht mehr verwendet wird:</translation>
     </message>
     <message>
+        <source>PROGRAM_NAME could not open its original Database again after copying it into the Shared Folder.  The copy of your Database that the Wizard made there has been left in place:</source>
+        <translation>PROGRAM_NAME konnte die ursprüngliche Datenbank nach dem Kopieren in den freigegebenen Ordner nicht wieder öffnen.  Die Kopie Ihrer Datenbank, die der Assistent dort angelegt hat, wurde dort belassen:</translation>
+    </message>
+    <message>
         <source>Transferring Order PDF&apos;s - Please Wait...</source>
         <translation>Bestell-PDFs werden übertragen - Bitte warten...</translation>
     </message>

@@ -8246,6 +8246,10 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>La copie de votre base de données que l&apos;assistant a créée dans le dossier partagé s&apos;y trouve encore, car un autre ordinateur travaille dans ce dossier.  Veillez à ce que personne ne la rejoigne, et supprimez-la dès qu&apos;elle n&apos;est plus utilisée :</translation>
     </message>
     <message>
+        <source>PROGRAM_NAME could not open its original Database again after copying it into the Shared Folder.  The copy of your Database that the Wizard made there has been left in place:</source>
+        <translation>PROGRAM_NAME n&apos;a pas pu rouvrir sa base de données d&apos;origine après l&apos;avoir copiée dans le dossier partagé.  La copie de votre base de données faite par l&apos;assistant y a été laissée :</translation>
+    </message>
+    <message>
         <source>Transferring Order PDF&apos;s - Please Wait...</source>
         <translation>Transfert des PDF des commandes - Veuillez patienter...</translation>
     </message>

@@ -32,6 +32,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using FormParts::text;
 using TeamWorking::TestStatus;
 
@@ -63,6 +65,15 @@ QLineEdit *readOnlyField(const char *name, QWidget *parent)
 QString stepText(int step)
 {
     return text("Step %1 of 6").arg(step);
+}
+
+// Where the copy lies that the wizard left in the shared folder when the
+// original database would not open again after it was made.
+QString copyLeftText(const QString &copy)
+{
+    return text("PROGRAM_NAME could not open its original Database again after copying it into the Shared Folder.  "
+                "The copy of your Database that the Wizard made there has been left in place:")
+        + QStringLiteral("\n\n") + QDir::toNativeSeparators(copy);
 }
 
 } // namespace
@@ -350,6 +361,10 @@ void TfrmTeamWorkingWizard::showPage(QWidget *page)
     } else if (page == tabComplete) {
         completed_ = true;
         btnFinish->setDefault(true);
+        // The whole set-up has succeeded: only now does the settings file
+        // name the shared database, so that a run killed before starts again
+        // on the original one.
+        SaveSettings();
     }
 }
 
@@ -529,10 +544,11 @@ void TfrmTeamWorkingWizard::databaseSelectionNext()
     // The results stay in view while their message is read.
     if (passed) {
         settings.SharedDatabase = true;
-        SaveSettings();
         ShowInfoMessage(text("The Database Access Tests have completed successfully!"));
         LoadPONumberSettings();
     } else {
+        if (!run_.copyLeft.isEmpty())
+            ShowTaskMessage(copyLeftText(std::exchange(run_.copyLeft, QString())), IconError, ButtonOk);
         ShowInfoMessage(text("A problem occurred while attempting the Database Access Tests.  Please check the "
                              "Permissions on your Shared Database Folder and ensure that it can be accessed normally.  "
                              "Press 'Next' again to reattempt the tests."));
@@ -650,11 +666,15 @@ void TfrmTeamWorkingWizard::leaveUnfinished()
 {
     TSettings &settings = App().Settings;
     const bool reopened = TeamWorking::RestoreOriginalLink(run_, settings);
-    // The settings file may already name the shared database.
+    // The settings in memory named the shared database meanwhile.
     SaveSettings();
     if (!reopened) {
-        ShowInfoMessage(text("An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was unable "
-                             "to recover from.  Please restart PROGRAM_NAME and if problems occur contact Support."));
+        QString message = text("An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was "
+                               "unable to recover from.  Please restart PROGRAM_NAME and if problems occur contact "
+                               "Support.");
+        if (!run_.copyLeft.isEmpty())
+            message += QStringLiteral("\n\n") + copyLeftText(std::exchange(run_.copyLeft, QString()));
+        ShowInfoMessage(message);
         return;
     }
     QString message = text("The Networking and Sharing set-up did not complete.  PROGRAM_NAME goes on working with "

@@ -19,14 +19,18 @@
 #include "core/lock/lockfiles.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
+#include "core/startupload.h"
+#include "core/translation.h"
 #include "exchange/forms/teamworkingwizard.h"
 #include "exchange/teamworking.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
 #include "support/forms/fakewindowhost.h"
+#include "support/fakestartup.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/testsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -73,6 +78,9 @@ QString unfinished(const QString &database)
                           "original Database:\n\n")
         + database;
 }
+const QString LinkNotRecovered = QStringLiteral(
+    "An error occurred while updating the Purvexa ADO Link that Purvexa was unable to recover from.  Please restart "
+    "Purvexa and if problems occur contact Support.");
 const QString AgainQuestion = QStringLiteral(
     "You have already setup your Networking and Sharing settings for Purvexa.  Would you like to change your "
     "Networking and Sharing settings again?");
@@ -162,6 +170,10 @@ private slots:
     void unfinishedSecondRunKeepsTheFirstShare();
     void plainCancelChangesNothing_data();
     void plainCancelChangesNothing();
+    void killedAfterThePdfTestFailed_data();
+    void killedAfterThePdfTestFailed();
+    void originalNotOpenedAgainAfterTheCopy_data();
+    void originalNotOpenedAgainAfterTheCopy();
 
 private:
     // Runs the command; drive gets the wizard once it is shown.
@@ -242,15 +254,24 @@ void TstTeamWorkingWizard::serverSharesIntoAnEmptyFolder()
     QStringList databasePage;
     QStringList pdfPage;
     bool finishedOnLastPage = false;
-    // What the user sees behind each message.
+    // What the user sees behind each message, and the database the
+    // settings file names meanwhile.
     QStringList behindMessages;
+    QStringList savedDatabase;
+    QString savedOnLastPage;
+    QVERIFY(SaveSettings());
+    const QString settingsFile = App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini");
+    const auto savedLocation = [settingsFile] {
+        return IniFile(settingsFile).readString(QStringLiteral("Database"), QStringLiteral("DatabaseLocation"), QString());
+    };
     runWizard([&](TfrmTeamWorkingWizard *w) {
-        messages_->onShow = [&behindMessages, w](const TaskMessage &) {
+        messages_->onShow = [&behindMessages, &savedDatabase, savedLocation, w](const TaskMessage &) {
             const bool database = w->panDatabaseTest->isVisible();
             const bool pdf = w->panPDFFolderTests->isVisible();
             behindMessages << (database ? statuses(w->databaseTestStatus).join(',')
                                : pdf    ? statuses(w->pdfTestStatus).join(',')
                                         : QStringLiteral("no results"));
+            savedDatabase << savedLocation();
         };
         toFolderPage(w, true);
         w->chooseFolder(share_->path());
@@ -270,9 +291,14 @@ void TstTeamWorkingWizard::serverSharesIntoAnEmptyFolder()
         QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
         QCOMPARE(w->lblPageNo->text(), QStringLiteral("Step 6 of 6"));
         finishedOnLastPage = w->completed();
+        savedOnLastPage = savedLocation();
         w->btnFinish->click();
     });
     QVERIFY(finishedOnLastPage);
+    // The settings file names the shared copy once the whole set-up has
+    // succeeded, not before.
+    QCOMPARE(savedDatabase, (QStringList{db_->path(), db_->path()}));
+    QCOMPARE(savedOnLastPage, shared);
     QCOMPARE(databasePage, QStringList(7, QStringLiteral("Passed")));
     QCOMPARE(pdfPage, QStringList(3, QStringLiteral("Passed")));
     QCOMPARE(messages_->texts(), (QStringList{AccessPassed, PdfPassed}));
@@ -980,6 +1006,163 @@ void TstTeamWorkingWizard::plainCancelChangesNothing()
     QVERIFY(App().Settings == before);
     QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
     QVERIFY(QDir(share_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QCOMPARE(host_->loadRestarts, 0);
+}
+
+void TstTeamWorkingWizard::killedAfterThePdfTestFailed_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::addRow("server") << true;
+    QTest::addRow("client") << false;
+}
+
+// The database tests passed and switched the program over, then the PDF
+// test failed: a process killed (or a session logged out) at that moment
+// starts next time on the database it had before, with nothing changed.
+void TstTeamWorkingWizard::killedAfterThePdfTestFailed()
+{
+    QFETCH(bool, server);
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    if (!server)
+        QVERIFY(TestDb::createSample(shared));
+    QVERIFY(SaveSettings());
+    const QString settingsFile = App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini");
+    const QByteArray before = TestSupport::readFile(settingsFile);
+    SetWriteFaultForTesting([](const QString &path) {
+        return path.endsWith(QStringLiteral("/TestPDF.pdf")) ? QStringLiteral("Permission denied") : QString();
+    });
+    // The settings file as the kill leaves it.
+    QByteArray atTheKill;
+    QString connectedAtTheKill;
+    messages_->onShow = [&](const TaskMessage &shown) {
+        if (shown.text == PdfFailed) {
+            atTheKill = TestSupport::readFile(settingsFile);
+            connectedAtTheKill = connectedFile();
+        }
+    };
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, server);
+        w->chooseFolder(share_->path());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        w->optSharedPDF->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    messages_->onShow = nullptr;
+    SetWriteFaultForTesting({});
+    QCOMPARE(messages_->texts().mid(0, 2), (QStringList{AccessPassed, PdfFailed}));
+    // The program itself was on the shared database then.
+    QCOMPARE(connectedAtTheKill, QFileInfo(share_->path()).canonicalFilePath() + QStringLiteral("/KavelundPurvexa.mdb"));
+    QCOMPARE(atTheKill, before);
+
+    // The next start reads that file and opens the original database.
+    QVERIFY(QFile::remove(settingsFile));
+    TestSupport::writeFile(settingsFile, atTheKill);
+    App().Settings = TSettings();
+    LoadSettings();
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(!App().Settings.SharedDatabase);
+    QVERIFY(!App().Settings.SharedDatabaseBackup);
+    QCOMPARE(App().Settings.PurchaseOrderFileDirectory, oldPdfs_);
+    db_->dm().close();
+    messages_->messages.clear();
+    QStringList log;
+    FakeStartupHost host(log);
+    FakeStartupServices services(log);
+    QCOMPARE(StartupLoad(host, services, db_->dm()).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(messages_->texts(), QStringList{});
+    QCOMPARE(host.hint, db_->path());
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+}
+
+void TstTeamWorkingWizard::originalNotOpenedAgainAfterTheCopy_data()
+{
+    QTest::addColumn<int>("language");     // the dictionary's
+    QTest::addColumn<bool>("comesBack");   // the original database is there again before Cancel
+    QTest::addColumn<QString>("copyLeft"); // what the user reads first; %1 the copy
+    const QString english = QStringLiteral(
+        "Purvexa could not open its original Database again after copying it into the Shared Folder.  The copy of "
+        "your Database that the Wizard made there has been left in place:\n\n%1");
+    QTest::addRow("original back before Cancel") << LanguageEnglish << true << english;
+    QTest::addRow("original gone for good") << LanguageEnglish << false << english;
+    QTest::addRow("in German") << 8 << true
+                               << QStringLiteral(
+                                      "Purvexa konnte die ursprüngliche Datenbank nach dem Kopieren in den "
+                                      "freigegebenen Ordner nicht wieder öffnen.  Die Kopie Ihrer Datenbank, die der "
+                                      "Assistent dort angelegt hat, wurde dort belassen:\n\n%1");
+    QTest::addRow("in French") << 7 << true
+                               << QStringLiteral(
+                                      "Purvexa n'a pas pu rouvrir sa base de données d'origine après l'avoir copiée "
+                                      "dans le dossier partagé.  La copie de votre base de données faite par "
+                                      "l'assistant y a été laissée :\n\n%1");
+}
+
+// The copy took its name in the shared folder, then the original database
+// would not open again (its disk gone meanwhile): the copy, perhaps the
+// only sound one, stays, and the user is told where it lies.
+void TstTeamWorkingWizard::originalNotOpenedAgainAfterTheCopy()
+{
+    QFETCH(int, language);
+    QFETCH(bool, comesBack);
+    QFETCH(QString, copyLeft);
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    const QString aside = db_->path() + QStringLiteral(".away");
+    // Asked just before the checked copy takes its name: the original goes.
+    SetWriteFaultForTesting([&](const QString &path) {
+        if (path == shared && QFileInfo::exists(shared + QStringLiteral(".copying")) && !QFileInfo::exists(aside))
+            QFile::rename(db_->path(), aside);
+        return QString();
+    });
+    QVERIFY(SaveSettings());
+    QStringList results;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(share_->path());
+        QVERIFY(SetDictionaryLanguage(language));
+        w->btnNext->click();
+        QVERIFY(SetDictionaryLanguage(LanguageEnglish));
+        results = statuses(w->databaseTestStatus);
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
+        SetWriteFaultForTesting({});
+        if (comesBack)
+            QVERIFY(QFile::rename(aside, db_->path()));
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    SetWriteFaultForTesting({});
+    const auto restore = qScopeGuard([&] {
+        if (QFileInfo::exists(aside))
+            QFile::rename(aside, db_->path());
+    });
+    const QString nt = QStringLiteral("Not Tested");
+    const QStringList texts = messages_->texts();
+    QCOMPARE(texts.value(0), copyLeft.arg(QDir::toNativeSeparators(shared)));
+    QCOMPARE(messages_->messages.value(0).icon, int(IconError));
+    QCOMPARE(texts.size(), 4);
+    if (language == LanguageEnglish) {
+        QCOMPARE(results, (QStringList{"Passed", "Passed", "Passed", "Failed", nt, nt, nt}));
+        QCOMPARE(texts.value(1), AccessFailed);
+    }
+    QCOMPARE(texts.value(2), CloseQuestion);
+    QCOMPARE(texts.value(3), comesBack ? unfinished(db_->path()) : LinkNotRecovered);
+    // The copy is kept whole, with every order.
+    QCOMPARE(countRows(shared, QStringLiteral("select count(*) from SupplierOrders")), TestDb::Sample::OrderCount);
+    QVERIFY(!QFileInfo::exists(shared + QStringLiteral(".copying")));
+    // The settings are the original ones, in memory and in the file.
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(!App().Settings.SharedDatabase);
+    TSettings saved;
+    LoadSettings(saved, App().AppDataFolder, App().DocumentsFolder);
+    QCOMPARE(saved.DatabaseLocation, db_->path());
+    QVERIFY(!saved.SharedDatabase);
+    // Cancel put the program back on its original database when it was there.
+    QCOMPARE(connectedFile(), comesBack ? QFileInfo(db_->path()).canonicalFilePath() : QStringLiteral("<closed>"));
     QCOMPARE(host_->loadRestarts, 0);
 }
 
