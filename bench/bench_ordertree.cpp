@@ -217,6 +217,41 @@ int windowChild(const QString &path, int rounds)
         printFigure(QStringLiteral("findfast %1 cleared painted ms").arg(which), median(cleared));
     }
     printFigure(QStringLiteral("texts"), double(texts.size()));
+
+    // A full search for a supplier's name as a user starts it: the term in
+    // the search box and Return, to the list of what it found painted and
+    // on to rest (wall and CPU time); then Clear, to rest.
+    if (auto *searchBox = forms.main->findChild<QLineEdit *>(QStringLiteral("txtSearchTerm"))) {
+        std::vector<double> painted, paintedCpu, rest, restCpu, cleared, clearedCpu;
+        double found = 0;
+        for (int r = 0; r < rounds; ++r) {
+            searchBox->setFocus();
+            searchBox->setText(QStringLiteral("Supplier 123 Ltd"));
+            runToRest(Stopwatch());
+            const KeyFigures f = typeKey(searchBox, Qt::Key_Return, list);
+            painted.push_back(f.paintedMs);
+            paintedCpu.push_back(f.paintedCpuMs);
+            rest.push_back(f.restMs);
+            restCpu.push_back(f.restCpuMs);
+            found = c.SearchActive ? double(c.LoadedOrders.size()) : 0;
+            if (!c.SearchActive)
+                break;
+            const Stopwatch clear;
+            c.tbiCancelSearch->trigger();
+            const RestFigures clearRest = runToRest(clear);
+            cleared.push_back(clearRest.wallMs);
+            clearedCpu.push_back(clearRest.cpuMs);
+        }
+        printFigure(QStringLiteral("search found orders"), found);
+        if (!cleared.empty()) {
+            printFigure(QStringLiteral("search painted ms"), median(painted));
+            printFigure(QStringLiteral("search painted cpu ms"), median(paintedCpu));
+            printFigure(QStringLiteral("search rest ms"), median(rest));
+            printFigure(QStringLiteral("search rest cpu ms"), median(restCpu));
+            printFigure(QStringLiteral("search cleared ms"), median(cleared));
+            printFigure(QStringLiteral("search cleared cpu ms"), median(clearedCpu));
+        }
+    }
     out.flush();
     // The figures are out; the teardown is not part of the work, but the
     // user's folders with their copy of the database go.
@@ -335,6 +370,31 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
             << cell(QStringLiteral("findfast %1 cleared painted ms").arg(QLatin1String(which)), 1)
             << " ms (target per key: 100 ms, 3 times the plain filter)" << Qt::endl;
     }
+    auto perReader = [&](const QString &name) {
+        QStringList cells;
+        for (const Figures &f : runs)
+            cells << (readerMs > 0 && f.contains(name) ? QString::number(f.value(name) / readerMs, 'f', 2)
+                                                       : QStringLiteral("-"));
+        return cells.join(QStringLiteral(" / "));
+    };
+    QStringList clearedPerStart;
+    for (const Figures &f : runs)
+        clearedPerStart << (f.value(QStringLiteral("start to rest ms")) > 0 && f.contains(QStringLiteral("search cleared ms"))
+                                ? QString::number(f.value(QStringLiteral("search cleared ms"))
+                                                      / f.value(QStringLiteral("start to rest ms")),
+                                                  'f', 2)
+                                : QStringLiteral("-"));
+    out << "  full search \"Supplier 123 Ltd\" (" << cell(QStringLiteral("search found orders"))
+        << " orders), typed into the search box and Return; medians of " << rounds << " rounds" << Qt::endl;
+    out << "    list painted                  " << cell(QStringLiteral("search painted ms")) << " ms, CPU "
+        << cell(QStringLiteral("search painted cpu ms")) << " ms (/ plain reader "
+        << perReader(QStringLiteral("search painted ms")) << ")" << Qt::endl;
+    out << "    to rest                       " << cell(QStringLiteral("search rest ms")) << " ms, CPU "
+        << cell(QStringLiteral("search rest cpu ms")) << " ms (/ plain reader "
+        << perReader(QStringLiteral("search rest ms")) << ")" << Qt::endl;
+    out << "    Clear, to rest                " << cell(QStringLiteral("search cleared ms")) << " ms, CPU "
+        << cell(QStringLiteral("search cleared cpu ms")) << " ms (/ start to rest " << clearedPerStart.join(QStringLiteral(" / "))
+        << "; target 1.0)" << Qt::endl;
 }
 
 } // namespace
@@ -387,17 +447,19 @@ int main(int argc, char **argv)
     // leaves out FindFast as well, for the commands that change one order.
     const bool commandsOnly = qEnvironmentVariableIsSet("BENCH_COMMANDS_ONLY");
     const bool findFastOnly = commandsOnly || qEnvironmentVariableIsSet("BENCH_FINDFAST_ONLY");
+    // BENCH_SEARCH_ONLY=1 times only the list and the full searches.
+    const bool searchOnly = qEnvironmentVariableIsSet("BENCH_SEARCH_ONLY");
 
     // The window through a user's hands, with the accessibility bridge off
     // and on. BENCH_WINDOW_ONLY=1 runs this alone.
-    if (!commandsOnly)
+    if (!commandsOnly && !searchOnly)
         windowRuns(path, rounds, out);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
         return 0;
 
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
-    if (!findFastOnly) {
+    if (!findFastOnly && !searchOnly) {
         std::vector<double> total, window, rest, tabs, peakAtRest, peak, tool, plain;
         qint64 listed = 0;
         for (int r = 0; r < rounds; ++r) {
@@ -499,7 +561,7 @@ int main(int argc, char **argv)
         app.processEvents();
         into.push_back(double(t.nsecsElapsed()) / 1e6);
     };
-    for (int r = 0; r < rounds && !findFastOnly; ++r) {
+    for (int r = 0; r < rounds && !findFastOnly && !searchOnly; ++r) {
         for (const char *sort : {"tbiSortSupplier", "tbiMostRecentEntryAtTop"})
             timeCommand(sort, sortChange);
         for (int i = 0; i < 2; ++i)
@@ -526,7 +588,7 @@ int main(int argc, char **argv)
 
     // A summary tab shown by the user after a sort change refilled the list
     // while the suppliers were shown.
-    if (auto *pager = findFastOnly ? nullptr : w.findChild<QTabWidget *>(QStringLiteral("pgcInfo"))) {
+    if (auto *pager = findFastOnly || searchOnly ? nullptr : w.findChild<QTabWidget *>(QStringLiteral("pgcInfo"))) {
         QWidget *suppliers = pager->findChild<QWidget *>(QStringLiteral("tabCustomerList"));
         for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
             QWidget *page = pager->findChild<QWidget *>(QLatin1String(tab));
@@ -554,7 +616,7 @@ int main(int argc, char **argv)
     // (where the view's top row is far from the rows the filter leaves
     // above it). Each round starts with a fill from the top of the list,
     // which selects the first row or the remembered order far down.
-    if (!commandsOnly) {
+    if (!commandsOnly && !searchOnly) {
         auto &c = w.orderTree();
         const QString typed = QStringLiteral("supplier 12");
         QStringList texts;
@@ -686,7 +748,7 @@ int main(int argc, char **argv)
 
     // The Financials and Product Quantities tabs, and the Monthly Spend chart,
     // refilled over the whole loaded list.
-    if (auto *panels = findFastOnly ? nullptr : w.findChild<TFinancialsPanels *>()) {
+    if (auto *panels = findFastOnly || searchOnly ? nullptr : w.findChild<TFinancialsPanels *>()) {
         std::vector<double> financials, monthly;
         for (int r = 0; r < rounds; ++r) {
             t.restart();
@@ -717,13 +779,15 @@ int main(int argc, char **argv)
             {"a product's code, lines only", QStringLiteral("P-4711")},
         };
         for (const Term &term : terms) {
-            std::vector<double> search, scan;
+            std::vector<double> search, searchCpu, scan;
             for (int r = 0; r < rounds && box; ++r) {
                 box->setText(term.text);
                 t.restart();
+                const double cpuBefore = BenchDesktop::cpuMs();
                 c.tbiSearchNow->trigger();
                 app.processEvents();
                 search.push_back(double(t.nsecsElapsed()) / 1e6);
+                searchCpu.push_back(BenchDesktop::cpuMs() - cpuBefore);
                 const qint64 found = c.SearchActive ? qint64(c.LoadedOrders.size()) : 0;
                 if (c.SearchActive)
                     c.tbiCancelSearch->trigger();
@@ -732,11 +796,14 @@ int main(int argc, char **argv)
                     out << "full search, " << term.what << " (\"" << term.text << "\", " << found << " orders)" << Qt::endl;
             }
             const double searchMs = median(search), scanMs = median(scan);
-            out << "  median search (command)         " << searchMs << " ms" << Qt::endl;
+            out << "  median search (command)         " << searchMs << " ms, CPU " << median(searchCpu) << " ms"
+                << Qt::endl;
             out << "  median SQLite scan, same texts  " << scanMs << " ms (search / scan "
                 << (scanMs > 0 ? searchMs / scanMs : 0) << "; target 3)" << Qt::endl;
         }
     }
+    if (searchOnly)
+        return 0;
 
     // -- One order changed by a command ----------------------------------------
     // The commands that change one order, as a user gives them through the

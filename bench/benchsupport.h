@@ -428,11 +428,13 @@ private:
         display_->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
                                QStringLiteral("tcp")});
+        // On a loaded machine it may take seconds to say it.
         QByteArray number;
         QElapsedTimer t;
         t.start();
-        while (!number.contains('\n') && t.elapsed() < 20000 && display_->waitForReadyRead(1000))
-            number += display_->readAllStandardOutput();
+        while (!number.contains('\n') && t.elapsed() < 20000 && display_->state() != QProcess::NotRunning)
+            if (display_->waitForReadyRead(1000))
+                number += display_->readAllStandardOutput();
         if (!number.contains('\n')) {
             error_ = QStringLiteral("Xvfb did not start");
             return;
@@ -453,8 +455,9 @@ private:
                              QStringLiteral("--print-address=1")});
         QByteArray address;
         t.restart();
-        while (!address.contains('\n') && t.elapsed() < 20000 && bus_->waitForReadyRead(1000))
-            address += bus_->readAllStandardOutput();
+        while (!address.contains('\n') && t.elapsed() < 20000 && bus_->state() != QProcess::NotRunning)
+            if (bus_->waitForReadyRead(1000))
+                address += bus_->readAllStandardOutput();
         if (!address.contains('\n')) {
             error_ = QStringLiteral("the D-Bus session bus did not start");
             return;
