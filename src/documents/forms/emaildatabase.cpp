@@ -1,6 +1,7 @@
 #include "emaildatabase.h"
 
 #include "core/appglobals.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/databasemail.h"
@@ -86,7 +87,7 @@ TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDataba
     bottom->addStretch();
     addSendButtons(bottom, btnSend, btnCancel, btnHelp);
     layout->addLayout(bottom);
-    resize(520, 460);
+    FormParts::openAtSize(this, QSize(520, 460));
 
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
 }
