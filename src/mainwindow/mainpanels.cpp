@@ -63,7 +63,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
 {
     setWindowTitle(QStringLiteral("PROGRAM_NAME"));
     // The normal size fits a 1280 x 720 screen with its frame.
-    resize(1260, 660);
+    FormParts::openAtSize(this, QSize(1260, 660));
     setMinimumSize(800, 600);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(8);

@@ -15,16 +15,25 @@
 // one. The order summary shows its amounts whole on every one of these
 // screens, in German too, however long the order's item names, and so do the
 // order wizard's items and summary steps on 1280 x 800 and 1024 x 768.
+// A second run puts the tests of where the windows open on a 1024 x 768
+// screen less its taskbar: every window opens within the room the screen
+// leaves, frame and all, with its buttons and labels whole, and the
+// Suppliers tab ends a detail it cuts in "..." with the whole value in its
+// tool tip.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/forms/newoptions.h"
+#include "core/forms/selectlanguage.h"
 #include "core/forms/usermanager.h"
 #include "core/translation.h"
 #include "documents/forms/documentservices.h"
+#include "documents/forms/emaildatabase.h"
 #include "documents/forms/reportpreview.h"
+#include "documents/forms/sentemaillog.h"
+#include "documents/forms/setupreport.h"
 #include "documents/reportengine.h"
 #include "exchange/forms/teamworkingwizard.h"
 #include "exchange/forms/actimport.h"
@@ -36,9 +45,11 @@
 #include "exchange/forms/webupdate.h"
 #include "exchange/forms/startupwizard.h"
 #include "maintenance/forms/archivedatabase.h"
+#include "maintenance/forms/auditlog.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/addanorder.h"
+#include "orders/forms/addmultirfq.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/completeorder.h"
 #include "orders/forms/ordersummarypanel.h"
@@ -50,6 +61,7 @@
 #include "orders/orderwizard.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/forms/stageeditor.h"
 #include "orders/ordertreemodel.h"
 #include "platform/clock.h"
 #include "platform/forms/desktopalert.h"
@@ -58,10 +70,12 @@
 #include "reference/forms/managelookup.h"
 #include "reference/forms/manageproducts.h"
 #include "reference/forms/managesuppliers.h"
+#include "reference/forms/supplierpane.h"
 #include "support/dbrows.h"
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/testscreen.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
@@ -78,7 +92,9 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -110,6 +126,13 @@ void addLanguageRows(const std::function<void(const char *language, int code)> &
     add("English", LanguageEnglish);
     add("German", German);
     add("French", French);
+}
+
+// Column "language", one row per language.
+void addLanguageColumnRows()
+{
+    QTest::addColumn<int>("language");
+    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
 }
 
 // Columns "language" and "which", one row per language and window.
@@ -169,6 +192,8 @@ private slots:
     void cutRestStandsApartFromTheAmount();
     void panesKeepTheirShareWhateverTheTexts_data();
     void panesKeepTheirShareWhateverTheTexts();
+    void supplierDetailsEndInDotsWhereCut_data();
+    void supplierDetailsEndInDotsWhereCut();
 
 private:
     // The main window, started in that language, Anna logged in.
@@ -176,7 +201,8 @@ private:
     // Shows the main window as large as that screen leaves it (empty:
     // maximised on the test's screen).
     void showMainWindowOn(const QSize &screen);
-    Measured open(const QString &which);
+    // Opens the window over parent, as the program does, and measures it.
+    Measured open(const QString &which, QWidget *parent);
     // Opens the window as the program does and hands it over, shown.
     void inspect(const QString &which, const std::function<void(QWidget &)> &check);
 
@@ -236,7 +262,17 @@ void TstWindowFit::showMainWindowOn(const QSize &screen)
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
 }
 
-Measured TstWindowFit::open(const QString &which)
+namespace {
+
+template <class Window>
+Measured measuredOver(QWidget *parent)
+{
+    return measured<Window>(parent);
+}
+
+} // namespace
+
+Measured TstWindowFit::open(const QString &which, QWidget *parent)
 {
     TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
     FakeOrderDocuments documents;
@@ -247,54 +283,67 @@ Measured TstWindowFit::open(const QString &which)
     }
     const WizardModes modes;
     if (which == QLatin1String("order wizard step 1"))
-        return measured<TfrmMainAddAnOrder>(nullptr, wizard);
+        return measured<TfrmMainAddAnOrder>(parent, wizard);
     if (which == QLatin1String("order wizard step 2"))
-        return measured<TfrmAddASubItem>(nullptr, wizard, modes, ProgramOrderItemsData());
+        return measured<TfrmAddASubItem>(parent, wizard, modes, ProgramOrderItemsData());
     if (which == QLatin1String("order wizard step 3"))
-        return measured<TfrmSelectOrderTemplate>(nullptr, wizard, modes);
+        return measured<TfrmSelectOrderTemplate>(parent, wizard, modes);
     if (which == QLatin1String("order wizard step 4"))
-        return measured<TfrmCompleteOrder>(nullptr, wizard, modes, documents);
-    if (which == QLatin1String("options"))
-        return measured<TfrmNewOptions>(nullptr);
-    if (which == QLatin1String("suppliers"))
-        return measured<TfrmManageCustomers>(nullptr);
-    if (which == QLatin1String("products"))
-        return measured<TfrmManageProducts>(nullptr);
-    if (which == QLatin1String("lookup list"))
-        return measured<TfrmManageLookup>(nullptr);
-    if (which == QLatin1String("chart templates"))
-        return measured<TfrmManageOrderTemplates>(nullptr);
-    if (which == QLatin1String("users"))
-        return measured<TfrmUserManager>(nullptr);
+        return measured<TfrmCompleteOrder>(parent, wizard, modes, documents);
+    if (which == QLatin1String("multiple quote requests"))
+        return measured<TfrmAddMultiRFQ>(parent, wizard);
+    if (which == QLatin1String("chart stages"))
+        return measured<TfrmSetupProcessChartStages>(parent, wizard, modes);
+    // The windows made from the window they open over alone.
+    using Maker = Measured (*)(QWidget *);
+    static const std::pair<const char *, Maker> overParent[] = {
+        {"edit chart", measuredOver<TfrmEditProcessChart>},
+        {"invoices and payments", measuredOver<TfrmInvoicesAndPayments>},
+        {"order notes", measuredOver<TfrmOrdersNotes>},
+        {"audit log", measuredOver<TfrmAuditLog>},
+        {"language", measuredOver<TfrmSelectLanguage>},
+        {"report setup", measuredOver<TfrmSetupReport>},
+        {"options", measuredOver<TfrmNewOptions>},
+        {"suppliers", measuredOver<TfrmManageCustomers>},
+        {"products", measuredOver<TfrmManageProducts>},
+        {"lookup list", measuredOver<TfrmManageLookup>},
+        {"chart templates", measuredOver<TfrmManageOrderTemplates>},
+        {"users", measuredOver<TfrmUserManager>},
+        {"new reminder", measuredOver<TfrmAddActivity>},
+        {"archive database", measuredOver<TfrmArchiveDatabase>},
+        {"record export", measuredOver<TfrmBackupDB>},
+        {"supplier import", measuredOver<TfrmCustomerImport>},
+        {"product import", measuredOver<TfrmProductsImport>},
+        {"ACT! login", measuredOver<TfrmActDatabaseLogin>},
+        {"about", measuredOver<TAboutBox>},
+        {"copyright notices", measuredOver<TfrmCopyright>},
+        {"tip of the day", measuredOver<TfrmTips>},
+        {"networking wizard", measuredOver<TfrmTeamWorkingWizard>},
+    };
+    for (const auto &[name, make] : overParent)
+        if (which == QLatin1String(name))
+            return make(parent);
+    if (which == QLatin1String("order's sent e-mails")) {
+        const TOrder *order = w_->orderTree().LoadedOrders.find(1);
+        if (!order)
+            return Measured{};
+        return measured<TfrmSentEmailLog>(*order, App().Settings, TdmOrders::dbKavelund(), parent);
+    }
+    if (which == QLatin1String("all sent e-mails"))
+        return measured<TfrmAllSentEmails>(App().Settings, TdmOrders::dbKavelund(), parent);
+    if (which == QLatin1String("e-mail the database"))
+        return measured<TfrmEmailDatabase>(App().Settings, TdmOrders::dbKavelund(), parent);
     if (which == QLatin1String("check-off received items")) {
-        TfrmEditReceivedOrderItems items(nullptr);
+        TfrmEditReceivedOrderItems items(parent);
         if (!items.LoadReceivedItems(1))
             return Measured{};
         return measure(items);
     }
-    if (which == QLatin1String("new reminder"))
-        return measured<TfrmAddActivity>(nullptr);
-    if (which == QLatin1String("archive database"))
-        return measured<TfrmArchiveDatabase>(nullptr);
-    if (which == QLatin1String("record export"))
-        return measured<TfrmBackupDB>(nullptr);
-    if (which == QLatin1String("supplier import"))
-        return measured<TfrmCustomerImport>(nullptr);
-    if (which == QLatin1String("product import"))
-        return measured<TfrmProductsImport>(nullptr);
     if (which == QLatin1String("ACT! import"))
-        return measured<TfrmImportFromACT>(nullptr, nullptr);
-    if (which == QLatin1String("ACT! login"))
-        return measured<TfrmActDatabaseLogin>(nullptr);
-    if (which == QLatin1String("about"))
-        return measured<TAboutBox>(nullptr);
-    if (which == QLatin1String("copyright notices"))
-        return measured<TfrmCopyright>(nullptr);
-    if (which == QLatin1String("tip of the day"))
-        return measured<TfrmTips>(nullptr);
+        return measured<TfrmImportFromACT>(nullptr, parent);
     if (which == QLatin1String("tutorial")) {
         // Each page in turn: its title and text must fit as well.
-        TfrmTutorial tutorial(nullptr);
+        TfrmTutorial tutorial(parent);
         Measured m = measure(tutorial);
         for (int page = 2; page <= 7 && fits(m.size) && m.cutCaptions.isEmpty(); ++page) {
             tutorial.ShowTutorialPage(page);
@@ -304,22 +353,20 @@ Measured TstWindowFit::open(const QString &which)
     }
     if (which == QLatin1String("problem report")) {
         // Error mode: the longer texts and every button.
-        TfrmExceptionHandler report(App().Settings, nullptr);
+        TfrmExceptionHandler report(App().Settings, nullptr, parent);
         report.FillReport(QStringLiteral("Index out of range"), ProblemReportMode::Error);
         return measure(report);
     }
     if (which == QLatin1String("ideas"))
-        return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), nullptr);
-    if (which == QLatin1String("networking wizard"))
-        return measured<TfrmTeamWorkingWizard>(nullptr);
+        return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), parent);
     if (which == QLatin1String("web update")) {
         // Only this computer is ever asked, and nothing listens there.
         App().Settings.UpdateServerURL1 = QStringLiteral("http://127.0.0.1:9/check");
         App().Settings.UpdateServerURL2 = QStringLiteral("http://127.0.0.1:9/check2");
-        return measured<TfrmWebUpdate2>(nullptr, nullptr);
+        return measured<TfrmWebUpdate2>(nullptr, parent);
     }
     if (which.startsWith(QLatin1String("start-up wizard"))) {
-        TfrmStartupWizard wizard(App().Settings, QList<TEmailAccount>{});
+        TfrmStartupWizard wizard(App().Settings, QList<TEmailAccount>{}, {}, parent);
         wizard.show();
         wizard.pgcWizard->setCurrentIndex(which.endsWith(QLatin1String("taxes")) ? TfrmStartupWizard::Taxes
                                                                                 : TfrmStartupWizard::YourDetails);
@@ -340,7 +387,9 @@ void TstWindowFit::windowFitsTheScreen_data()
                   "archive database", "record export", "supplier import", "product import",
                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
                   "tutorial", "problem report", "ideas", "networking wizard", "web update",
-                  "start-up wizard", "start-up wizard taxes"});
+                  "start-up wizard", "start-up wizard taxes", "multiple quote requests", "chart stages",
+                  "edit chart", "invoices and payments", "order notes", "audit log", "order's sent e-mails",
+                  "all sent e-mails", "e-mail the database", "language", "report setup"});
 }
 
 void TstWindowFit::windowFitsTheScreen()
@@ -350,10 +399,21 @@ void TstWindowFit::windowFitsTheScreen()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    const Measured m = open(which);
+    // Over the maximised main window, as the program opens it.
+    showMainWindowOn(QSize());
+    const Measured m = open(which, w_.get());
     QVERIFY2(!m.size.isEmpty(), "the window did not open");
     QVERIFY2(fits(m.size), qPrintable(which + QStringLiteral(" opens at ") + describe(m.size)));
     QVERIFY2(fits(m.minimum), qPrintable(which + QStringLiteral(" needs at least ") + describe(m.minimum)));
+    // Within the room the screen leaves, frame and all, with its buttons and
+    // labels whole.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(m.frame), qPrintable(QStringLiteral("%1 opens at %2,%3 %4 on a screen of %5")
+                                                    .arg(which)
+                                                    .arg(m.frame.x())
+                                                    .arg(m.frame.y())
+                                                    .arg(describe(m.frame.size()), describe(area.size()))));
+    QVERIFY2(m.notWhole.isEmpty(), qPrintable(m.notWhole.join(QStringLiteral(", "))));
     QVERIFY2(m.toolbarFaults.isEmpty(), qPrintable(m.toolbarFaults.join(QStringLiteral(", "))));
     QVERIFY2(m.cutCaptions.isEmpty(), qPrintable(m.cutCaptions.join(QStringLiteral(", "))));
 }
@@ -419,8 +479,7 @@ void TstWindowFit::mainWindowShowsItsTextsWhole()
 
 void TstWindowFit::optionsTreeShowsEveryPageTitleWhole_data()
 {
-    QTest::addColumn<int>("language");
-    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+    addLanguageColumnRows();
 }
 
 void TstWindowFit::optionsTreeShowsEveryPageTitleWhole()
@@ -454,8 +513,7 @@ void TstWindowFit::optionsTreeShowsEveryPageTitleWhole()
 
 void TstWindowFit::maximisedMainWindowShowsEveryEntryAndTab_data()
 {
-    QTest::addColumn<int>("language");
-    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+    addLanguageColumnRows();
 }
 
 void TstWindowFit::maximisedMainWindowShowsEveryEntryAndTab()
@@ -522,8 +580,7 @@ void TstWindowFit::maximisedMainWindowShowsEveryEntryAndTab()
 
 void TstWindowFit::optionsPagesFitTheirFrame_data()
 {
-    QTest::addColumn<int>("language");
-    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+    addLanguageColumnRows();
 }
 
 void TstWindowFit::optionsPagesFitTheirFrame()
@@ -683,7 +740,7 @@ void TstWindowFit::previewOpensAtAReadableZoom()
 void TstWindowFit::inspect(const QString &which, const std::function<void(QWidget &)> &check)
 {
     if (which == QLatin1String("suppliers")) {
-        TfrmManageCustomers window(nullptr);
+        TfrmManageCustomers window(w_.get());
         window.show();
         QCoreApplication::processEvents();
         check(window);
@@ -882,19 +939,13 @@ void TstWindowFit::summaryShowsItsAmountsWhole()
 
 void TstWindowFit::wizardShowsItsAmountsWhole_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QSize>("screen");
-    addLanguageRows([](const char *language, int code) {
-        // The steps open at their own size on the larger screen.
-        QTest::addRow("%s, 1280 x 800", language) << code << QSize();
-        QTest::addRow("%s, 1024 x 768", language) << code << SmallRoom;
-    });
+    // On the test's screen: 1280 x 800, or the smaller one of its other run.
+    addLanguageColumnRows();
 }
 
 void TstWindowFit::wizardShowsItsAmountsWhole()
 {
     QFETCH(int, language);
-    QFETCH(QSize, screen);
     // A large order in euros, with prices of three decimals, both taxes and
     // a long item name.
     QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
@@ -933,16 +984,19 @@ void TstWindowFit::wizardShowsItsAmountsWhole()
     wizard.LoadExistingOrder(*order, false, Now);
 
     QStringList cut;
-    // A step as the screen shows it: at its own size, or as large as the
-    // smaller screen leaves it.
+    // A step as the program opens it, over the main window: within the room
+    // the screen leaves, with its buttons and labels whole.
+    const QRect area = w_->screen()->availableGeometry();
     auto showOn = [&](QDialog &step) {
         step.show();
-        if (!screen.isEmpty())
-            step.resize(step.size().boundedTo(screen));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (!screen.isEmpty() && (step.width() > screen.width() || step.height() > screen.height()))
-            cut << QStringLiteral("%1 keeps %2 x %3").arg(step.objectName()).arg(step.width()).arg(step.height());
+        settle();
+        if (!area.contains(step.frameGeometry()))
+            cut << QStringLiteral("%1 opens at %2,%3 %4 on a screen of %5")
+                       .arg(step.objectName())
+                       .arg(step.frameGeometry().x())
+                       .arg(step.frameGeometry().y())
+                       .arg(describe(step.frameGeometry().size()), describe(area.size()));
+        cut << partsNotWhole(&step);
     };
     // A label's amount whole, inside its window.
     auto labelWhole = [&](const QLabel *label) {
@@ -954,8 +1008,12 @@ void TstWindowFit::wizardShowsItsAmountsWhole()
 
     // Step 2: the lines' amounts, in their columns and in view, and the totals.
     {
-        TfrmAddASubItem items(nullptr, wizard, WizardModes(), ProgramOrderItemsData());
+        TfrmAddASubItem items(w_.get(), wizard, WizardModes(), ProgramOrderItemsData());
         showOn(items);
+        for (const QPushButton *button : {items.btnEditSelectedItemPrice, items.btnRemoveItem, items.btnCancel,
+                                          items.btnNext, items.btnHelp})
+            if (!button->isVisible())
+                cut << button->text() + QStringLiteral(" is hidden");
         QTreeWidget *grid = items.treePurchaseOrders;
         QCOMPARE(grid->topLevelItemCount(), 2);
         const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
@@ -991,7 +1049,7 @@ void TstWindowFit::wizardShowsItsAmountsWhole()
     // (the item names may take two lines).
     {
         FakeOrderDocuments documents;
-        TfrmCompleteOrder summary(nullptr, wizard, WizardModes(), documents);
+        TfrmCompleteOrder summary(w_.get(), wizard, WizardModes(), documents);
         showOn(summary);
         QTreeWidget *tree = summary.treePurchaseOrder;
         QVERIFY(tree->topLevelItemCount() > 2);
@@ -1177,22 +1235,92 @@ void TstWindowFit::panesKeepTheirShareWhateverTheTexts()
     check(QStringLiteral("after a restart"));
 }
 
-int main(int argc, char **argv)
+void TstWindowFit::supplierDetailsEndInDotsWhereCut_data()
 {
-    // A 1280 x 800 screen, the smallest the program is made for.
-    QTemporaryDir screens;
-    QFile config(screens.filePath(QStringLiteral("screens.json")));
-    if (!screens.isValid() || !config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 1280, "height": 800,)"
-                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
-        return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TstWindowFit test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    // On the test's screen: 1280 x 800, or the smaller one of its other run.
+    addLanguageColumnRows();
 }
+
+// The Suppliers tab of the maximised main window: a detail too long for its
+// room ends in "..." and shows whole in its tool tip; one that fits shows
+// whole, without dots.
+void TstWindowFit::supplierDetailsEndInDotsWhereCut()
+{
+    QFETCH(int, language);
+    QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName, SalesContact, AccountNumber, WorkPhone,"
+                           " FaxNumber, EmailAddress, WebSite, City) values (3, 'Kessler Haustechnik GmbH & Co. KG',"
+                           " 'Dipl.-Ing. Hannelore Kessler-Wagenknecht, Vertrieb S\u00fcddeutschland',"
+                           " 'KD-2025-0004711-STUTTGART-NORD/ZWEIGSTELLE-ESSLINGEN', '+49 711 5550101-2034',"
+                           " '+49 711 5550101-2099', 'h.kessler-wagenknecht@kessler-haustechnik.example',"
+                           " 'www.kessler-haustechnik-stuttgart.example', 'Stuttgart')"));
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    showMainWindowOn(QSize());
+    auto *tabs = w_->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    tabs->setCurrentWidget(w_->findChild<QWidget *>(QStringLiteral("tabCustomerList")));
+    auto *pane = w_->findChild<TSupplierPane *>();
+    QVERIFY(pane);
+    pane->selectSupplier(3);
+    settle();
+    QCOMPARE(pane->txtWorkPhoneNumber->text(), QStringLiteral("+49 711 5550101-2034"));
+
+    QStringList faults;
+    QStringList cut;
+    const auto check = [&](const QWidget *field, int room, const QString &whole, const QString &shown,
+                           const QString &tip) {
+        if (field->fontMetrics().horizontalAdvance(whole) <= room) {
+            if (shown != whole)
+                faults << QStringLiteral("%1 fits in %2 px and shows \"%3\"").arg(field->objectName()).arg(room).arg(shown);
+            return;
+        }
+        cut << field->objectName();
+        if (!shown.endsWith(QChar(0x2026)) || !whole.startsWith(shown.chopped(1)) || !tip.startsWith(whole)
+            || field->fontMetrics().horizontalAdvance(shown) > room)
+            faults << QStringLiteral("%1 shows \"%2\" of \"%3\" in %4 px, tool tip \"%5\"")
+                          .arg(field->objectName(), shown, whole)
+                          .arg(room)
+                          .arg(tip);
+    };
+    for (const QLabel *value : {pane->txtListSalesContact, pane->txtListAccountNumber, pane->txtWorkPhoneNumber,
+                                pane->txtWorkFaxNumber}) {
+        const auto *elided = qobject_cast<const ElidedLabel *>(value);
+        check(value, value->contentsRect().width(), value->text(), elided ? elided->shownText() : value->text(),
+              elided ? elided->fullToolTip() : value->toolTip());
+    }
+    // The e-mail address and web site, links whose captions show "&" as typed.
+    for (const QPushButton *button : {pane->txtListEmailAddress, pane->txtListWebsite}) {
+        const auto *link = qobject_cast<const ElidedLinkButton *>(button);
+        QVERIFY(link);
+        QStyleOptionButton option;
+        option.initFrom(link);
+        const int room = link->style()->subElementRect(QStyle::SE_PushButtonContents, &option, link).width();
+        check(link, room, link->toolTip(), link->shownText().replace(QStringLiteral("&&"), QStringLiteral("&")),
+              link->toolTip());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+    if (w_->screen()->availableGeometry().width() < 1280) {
+        // The 1024 x 768 screen leaves the pane too little room for them.
+        for (const char *name : {"txtListSalesContact", "txtListAccountNumber", "txtWorkPhoneNumber"})
+            QVERIFY2(cut.contains(QLatin1String(name)), name);
+    } else {
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+}
+
+namespace {
+
+// A 1280 x 800 screen; a run on another names it in PURVEXA_TEST_SCREEN
+// ("1024x728": a 1024 x 768 screen less its taskbar, the room it leaves, as
+// the offscreen screen has no taskbar of its own).
+QSize testScreen()
+{
+    const QList<QByteArray> named = qgetenv("PURVEXA_TEST_SCREEN").split('x');
+    return named.size() == 2 ? QSize(named[0].toInt(), named[1].toInt()) : QSize(1280, 800);
+}
+
+} // namespace
+
+PURVEXA_TEST_MAIN_ON_SCREEN(TstWindowFit, testScreen())
 
 #include "tst_windowfit.moc"

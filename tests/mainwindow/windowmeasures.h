@@ -54,6 +54,7 @@
 #include "support/testdb.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -97,12 +98,15 @@ inline QString describe(const QSize &size)
 }
 
 // What a window came to once shown: its size, the least its layout takes,
-// and the captions it cuts.
+// and the captions it cuts; where it lies with its frame, and its buttons
+// and labels that are not whole in it.
 struct Measured {
     QSize size;
     QSize minimum;
     QStringList toolbarFaults;
     QStringList cutCaptions;
+    QRect frame;
+    QStringList notWhole;
 };
 
 // Lets the layouts settle: a layout that changes asks its parent's again
@@ -138,12 +142,16 @@ inline QStringList toolbarFaults(const QWidget *window)
 }
 
 // A tab's text shown whole: its tab lies inside the bar, as wide as its text.
-inline QStringList cutTabs(const QTabBar *bar)
+// With scrolling allowed, a bar that shows its arrows brings a tab beyond
+// its edge into sight: only a tab narrower than its text is cut there.
+inline QStringList cutTabs(const QTabBar *bar, bool scrolling = false)
 {
+    const auto *arrow = bar->findChild<const QToolButton *>(QStringLiteral("ScrollRightButton"), Qt::FindDirectChildrenOnly);
+    const bool scrolls = scrolling && arrow && arrow->isVisible();
     QStringList cut;
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
-        if (!bar->rect().contains(tab) || tab.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+        if ((!scrolls && !bar->rect().contains(tab)) || tab.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
             cut << bar->tabText(i);
     }
     return cut;
@@ -180,7 +188,7 @@ inline QStringList cutCaptions(const QWidget *window)
     }
     for (const QTabBar *bar : window->findChildren<QTabBar *>()) {
         if (bar->isVisible())
-            cut << cutTabs(bar);
+            cut << cutTabs(bar, true);
     }
     // A column's heading needs the room Qt gives it when sizing to contents.
     for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
@@ -199,11 +207,46 @@ inline QStringList cutCaptions(const QWidget *window)
     return cut;
 }
 
+// Visible buttons and labels with a text that lie beyond their window's
+// edge or are cut off by the panel that holds them. What lies in a list or
+// on a page that scrolls is reached by scrolling, and left out.
+inline QStringList partsNotWhole(const QWidget *window)
+{
+    QStringList faults;
+    const auto check = [&](const QWidget *w, const QString &text) {
+        if (!w->isVisible() || text.isEmpty())
+            return;
+        QRect shown = w->rect();
+        for (const QWidget *p = w; p != window; p = p->parentWidget()) {
+            const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            if (area && area->viewport() == p)
+                return;
+            shown = shown.translated(p->pos()) & p->parentWidget()->rect();
+        }
+        const QRect whole(w->mapTo(window, QPoint()), w->size());
+        if (shown != whole)
+            faults << QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 in %7 x %8")
+                          .arg(w->objectName(), text)
+                          .arg(whole.x())
+                          .arg(whole.y())
+                          .arg(whole.width())
+                          .arg(whole.height())
+                          .arg(window->width())
+                          .arg(window->height());
+    };
+    for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        check(b, b->text().isEmpty() ? b->accessibleName() : b->text());
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        check(l, l->text());
+    return faults;
+}
+
 inline Measured measure(QWidget &window)
 {
     window.show();
     QCoreApplication::processEvents();
-    Measured m{window.size(), window.minimumSizeHint(), toolbarFaults(&window), cutCaptions(&window)};
+    Measured m{window.size(),          window.minimumSizeHint(),   toolbarFaults(&window),
+               cutCaptions(&window),   window.frameGeometry(),     partsNotWhole(&window)};
     window.hide();
     return m;
 }

@@ -127,8 +127,13 @@ QSize ElidedLabel::minimumSizeHint() const
     return {qMin(whole.width(), least + 2 * margin()), whole.height()};
 }
 
-void ElidedLabel::paintEvent(QPaintEvent *)
+void ElidedLabel::paintEvent(QPaintEvent *event)
 {
+    // Whole, it is drawn as any label, with a selection the user made in it.
+    if (!isElided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), shownText(), foregroundRole());
@@ -145,6 +150,29 @@ bool ElidedLabel::event(QEvent *event)
         return true;
     }
     return QLabel::event(event);
+}
+
+ElidedLinkButton::ElidedLinkButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    FormParts::styleAsLink(this);
+}
+
+QString ElidedLinkButton::shownText() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, room, Qt::TextShowMnemonic);
+}
+
+void ElidedLinkButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = shownText();
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 WrappingCheckBox::WrappingCheckBox(const QString &text, QWidget *parent)
@@ -306,7 +334,9 @@ QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subti
     auto *texts = new QVBoxLayout;
     texts->addWidget(titleLabel);
     if (!subtitle.isEmpty()) {
-        auto *subtitleLabel = new QLabel(subtitle, panel);
+        // A long subtitle breaks into lines rather than widen a window
+        // beyond a small screen.
+        auto *subtitleLabel = new WrappingLabel(subtitle, panel);
         subtitleLabel->setObjectName(QStringLiteral("lblSubtitle"));
         texts->addWidget(subtitleLabel);
     }
@@ -317,14 +347,19 @@ QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subti
     return panel;
 }
 
-QPushButton *linkButton(const QString &caption, QWidget *parent)
+void styleAsLink(QPushButton *link)
 {
-    auto *link = new QPushButton(caption, parent);
     link->setFlat(true);
     link->setAutoDefault(false);
     link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline; text-align: left;"
                                        " border: none; padding: 2px; }"));
+}
+
+QPushButton *linkButton(const QString &caption, QWidget *parent)
+{
+    auto *link = new QPushButton(caption, parent);
+    styleAsLink(link);
     return link;
 }
 
@@ -507,13 +542,24 @@ void nameToolbarOverflow(QToolBar *bar)
     }
 }
 
+QRect screenRoom(const QWidget *window)
+{
+    // A window's frame and title bar, before the window manager has framed it.
+    const QMargins usualFrame(8, 32, 8, 8);
+    return window->screen()->availableGeometry() - usualFrame;
+}
+
+void openAtSize(QWidget *window, const QSize &size)
+{
+    window->resize(size.boundedTo(screenRoom(window).size()));
+}
+
 void widenForToolbar(QWidget *window, QToolBar *bar)
 {
     nameToolbarOverflow(bar);
     const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
     const auto needed = [&] { return bar->sizeHint().width() + margins.left() + margins.right(); };
-    // The window's frame takes some of the screen's width too.
-    const int room = window->screen()->availableGeometry().width() - 2 * 8;
+    const int room = screenRoom(window).width();
     // Pictures above their captions take less width than beside them.
     if (needed() > qMax(room, window->width()) && bar->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
         bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QStyle>
 
@@ -13,7 +14,6 @@ class QHeaderView;
 class QIcon;
 class QKeySequence;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
@@ -47,6 +47,22 @@ protected:
 
 private:
     int wholeLength_ = 0;
+};
+
+// A link (see FormParts::linkButton) to an address that may be longer than
+// its room: its caption ends in "..." where it is cut, as an ElidedLabel's
+// text does. text() stays the whole caption; the tool tip is the caller's.
+class ElidedLinkButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit ElidedLinkButton(QWidget *parent = nullptr);
+
+    // What the link shows in its present width ("&&" still doubled).
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A check box whose caption breaks into lines where its room is narrower
@@ -99,6 +115,8 @@ QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subti
 
 // A push button drawn as a link (the Manage links of the list dialogs).
 QPushButton *linkButton(const QString &caption, QWidget *parent);
+// Draws a push button as a link.
+void styleAsLink(QPushButton *link);
 
 // A button of the bottom panel; never a default button, so Enter in an
 // edit does not press it.
@@ -168,6 +186,14 @@ void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
 // Names the button Qt shows at the end of a toolbar too narrow for its
 // entries, so that a screen reader and its tool tip say what it opens.
 void nameToolbarOverflow(QToolBar *bar);
+// The room a window has on the screen it opens on: the screen's available
+// area (what a taskbar or panel leaves) less the window's frame and title
+// bar.
+QRect screenRoom(const QWidget *window);
+// Gives a window the size it opens at: the size asked for, within its
+// screen's room. Its layout's minimum still holds, so a window whose content
+// cannot shrink that far must let it scroll or wrap.
+void openAtSize(QWidget *window, const QSize &size);
 // Widens the window, within the screen it opens on, until its toolbar shows
 // every entry whole, with the pictures above their captions where beside
 // them the entries would not fit; on a screen too narrow even for that, the

@@ -93,7 +93,7 @@ TfrmNewOptions::TfrmNewOptions(QWidget *owner)
         tree->setMinimumWidth(tree->columnWidth(0) + 2 * tree->frameWidth()
                               + tree->verticalScrollBar()->sizeHint().width());
     }
-    resize(960, 640);
+    FormParts::openAtSize(this, QSize(960, 640));
 }
 
 void TfrmNewOptions::setHost(WindowCommandHost *host)

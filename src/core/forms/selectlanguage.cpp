@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/translateform.h"
 #include "core/language.h"
 #include "core/settings.h"
@@ -58,7 +59,7 @@ TfrmSelectLanguage::TfrmSelectLanguage(QWidget *owner)
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstLanguages, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    resize(320, 400);
+    FormParts::openAtSize(this, QSize(320, 400));
 }
 
 int TfrmSelectLanguage::selectedLanguage() const

@@ -65,7 +65,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
 {
     setObjectName(QStringLiteral("TfrmUserManager"));
     setWindowTitle(TranslateText(QStringLiteral("User Manager")));
-    resize(960, 480);
+    FormParts::openAtSize(this, QSize(960, 480));
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));

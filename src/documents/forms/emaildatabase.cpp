@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/connection.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/databasemail.h"
@@ -87,7 +88,7 @@ TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDataba
     bottom->addStretch();
     addSendButtons(bottom, btnSend, btnCancel, btnHelp);
     layout->addLayout(bottom);
-    resize(520, 460);
+    FormParts::openAtSize(this, QSize(520, 460));
 
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
 }

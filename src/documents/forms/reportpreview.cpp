@@ -219,7 +219,7 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     setWindowTitle(pages_.reportTitle.isEmpty() ? translated("Report Preview") : pages_.reportTitle);
     // Wide enough that "Zoom to Width" draws body text at a readable size,
     // within a 1280 x 720 screen.
-    resize(980, 660);
+    FormParts::openAtSize(this, QSize(980, 660));
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));

@@ -28,6 +28,7 @@ QTreeView *logTree(QWidget *parent, SentEmailLogModel *model)
     const QList<int> widths = model->columnWidths();
     for (int c = 0; c < widths.size(); ++c)
         tree->header()->resizeSection(c, widths.at(c));
+    FormParts::fitColumnsToHeadings(tree->header());
     return tree;
 }
 
@@ -72,7 +73,7 @@ TfrmSentEmailLog::TfrmSentEmailLog(const TOrder &order, const TSettings &setting
     forLabel->setBuddy(tvSentEmails);
     layout->addWidget(tvSentEmails, 1);
     layout->addLayout(buttonRow(this, &btnHelp, &btnClose));
-    resize(760, 400);
+    FormParts::openAtSize(this, QSize(760, 400));
 }
 
 void TfrmSentEmailLog::showEvent(QShowEvent *event)
@@ -100,7 +101,7 @@ TfrmAllSentEmails::TfrmAllSentEmails(const TSettings &settings, const QSqlDataba
     tvSentEmails = logTree(this, model_);
     layout->addWidget(tvSentEmails, 1);
     layout->addLayout(buttonRow(this, &btnHelp, &btnClose));
-    resize(840, 400);
+    FormParts::openAtSize(this, QSize(840, 400));
 }
 
 void TfrmAllSentEmails::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
 #include "core/translation.h"
@@ -178,7 +179,7 @@ TfrmImportFromACT::TfrmImportFromACT(ContactManager *contactManager, QWidget *ow
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnImport, &QPushButton::clicked, this, &TfrmImportFromACT::importClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(480, 300);
+    FormParts::openAtSize(this, QSize(480, 300));
 }
 
 TfrmImportFromACT::~TfrmImportFromACT() = default;

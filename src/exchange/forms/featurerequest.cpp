@@ -81,7 +81,7 @@ TfrmFeatureRequest::TfrmFeatureRequest(const TSettings &settings, const QSqlData
     addSendButtons(bottom, btnSend, btnCancel, btnHelp);
     layout->addLayout(bottom);
     setAttachment(QString());
-    resize(520, 440);
+    FormParts::openAtSize(this, QSize(520, 440));
 
     connect(elsbAttachment, &QPushButton::clicked, this, [this] { elsbAttachmentClick(); });
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });

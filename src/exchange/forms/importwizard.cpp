@@ -289,7 +289,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     connect(btnBack, &QPushButton::clicked, this, &TImportWizard::backClick);
     connect(btnNext, &QPushButton::clicked, this, &TImportWizard::nextClick);
     connect(btnImport, &QPushButton::clicked, this, &TImportWizard::importClick);
-    resize(640, 480);
+    FormParts::openAtSize(this, QSize(640, 480));
     showPage(Introduction);
 }
 

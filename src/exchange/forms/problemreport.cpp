@@ -1,6 +1,7 @@
 #include "problemreport.h"
 
 #include "core/appglobals.h"
+#include "core/forms/formparts.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/messages.h"
 #include "core/translation.h"
@@ -107,7 +108,7 @@ TfrmExceptionHandler::TfrmExceptionHandler(const TSettings &settings, WindowComm
     tmrDisplaySystemSetup->setSingleShot(true);
     tmrDisplaySystemSetup->setInterval(10);
 
-    resize(640, 560);
+    FormParts::openAtSize(this, QSize(640, 560));
 
     connect(btnCopyClipboard, &QPushButton::clicked, this, [this] { btnCopyClipboardClick(); });
     connect(btnEmailReport, &QPushButton::clicked, this, [this] { btnEmailReportClick(); });

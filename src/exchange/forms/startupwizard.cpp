@@ -146,7 +146,7 @@ TfrmStartupWizard::TfrmStartupWizard(TSettings &settings, const QList<TEmailAcco
     edtMyName->setText(settings_.Name);
     edtMyCompany->setText(settings_.Company);
     mailValues_ = StartupWizardMailValues(settings_, systemAccounts);
-    resize(620, 520);
+    FormParts::openAtSize(this, QSize(620, 520));
 }
 
 void TfrmStartupWizard::buildYourDetails()

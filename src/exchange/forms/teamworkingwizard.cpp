@@ -121,7 +121,7 @@ TfrmTeamWorkingWizard::TfrmTeamWorkingWizard(QWidget *owner)
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmTeamWorkingWizard::btnBrowseClick);
     connect(lnkServerInfo, &QPushButton::clicked, this, [this] { showPage(tabServerInfo); });
     connect(lnkClientInfo, &QPushButton::clicked, this, [this] { showPage(tabClientInfo); });
-    resize(640, 520);
+    FormParts::openAtSize(this, QSize(640, 520));
     FormShow();
 }
 

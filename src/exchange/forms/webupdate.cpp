@@ -129,7 +129,7 @@ TfrmWebUpdate2::TfrmWebUpdate2(WebUpdateHost *host, QWidget *owner)
         prgStatus->setValue(percent);
     });
     connect(&client_, &WebUpdateClient::serverShown, lblWebUpdateServer, &QLabel::setText);
-    resize(560, 470);
+    FormParts::openAtSize(this, QSize(560, 470));
 }
 
 TfrmWebUpdate2::~TfrmWebUpdate2() = default;

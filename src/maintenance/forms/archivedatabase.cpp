@@ -5,6 +5,7 @@
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/dateinput.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -98,7 +99,7 @@ TfrmArchiveDatabase::TfrmArchiveDatabase(QWidget *owner)
     buttons->addWidget(btnArchive);
     buttons->addWidget(tbiCancel);
     layout->addLayout(buttons);
-    resize(520, sizeHint().height());
+    FormParts::openAtSize(this, QSize(520, sizeHint().height()));
 
     connect(dtpArchiveDate, &QDateEdit::dateChanged, this, &TfrmArchiveDatabase::dtpArchiveDateChange);
     connect(sbtnArchiveDatabaseLocation, &QToolButton::clicked, this,

@@ -3,6 +3,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/dbvalues.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "core/translation.h"
 #include "maintenance/auditlogexport.h"
@@ -56,7 +57,7 @@ TfrmAuditLog::TfrmAuditLog(QWidget *owner)
     buttons->addWidget(btnExportAuditLog);
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
-    resize(760, 480);
+    FormParts::openAtSize(this, QSize(760, 480));
 
     connect(btnExportAuditLog, &QPushButton::clicked, this, &TfrmAuditLog::btnExportAuditLogClick);
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });

@@ -62,7 +62,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     // The window has no close box: Cancel ends the wizard.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     setWindowTitle(text("Add a new Order  Step 1 of 4"));
-    resize(920, 640);
+    FormParts::openAtSize(this, QSize(920, 640));
 
     QWidget *header = FormParts::headerPanel(this, text("Add a new Order: Basics"));
     lblFormCaption = header->findChild<QLabel *>(QStringLiteral("lblTitle"));

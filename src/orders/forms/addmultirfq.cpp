@@ -144,7 +144,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     layout->addLayout(top, 1);
     layout->addWidget(grpOrderInformation);
     layout->addLayout(buttons);
-    resize(860, 620);
+    FormParts::openAtSize(this, QSize(860, 620));
 
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });

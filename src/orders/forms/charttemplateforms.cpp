@@ -64,7 +64,7 @@ TfrmManageOrderTemplates::TfrmManageOrderTemplates(QWidget *owner)
     setObjectName(QStringLiteral("TfrmManageOrderTemplates"));
     setWindowTitle(text("Manage Progress Chart Templates"));
     setWindowFlag(Qt::Tool);
-    resize(980, 520);
+    FormParts::openAtSize(this, QSize(980, 520));
     preview_.BackgroundColour = ChartColours::EditorBackground;
 
     auto *grpList = new QGroupBox(text("Progress Chart Templates"), this);
@@ -335,7 +335,7 @@ TfrmSelectOrderTemplate::TfrmSelectOrderTemplate(QWidget *owner, TOrderWizard &w
 {
     setObjectName(QStringLiteral("TfrmSelectOrderTemplate"));
     setWindowTitle(text("New Order  Step 3 of 4"));
-    resize(760, 540);
+    FormParts::openAtSize(this, QSize(760, 540));
     preview_.BackgroundColour = ChartColours::EditorBackground;
     QWidget *header = FormParts::headerPanel(this, QString(), text("Select your Progress Chart"));
     lblFormCaption = header->findChild<QLabel *>(QStringLiteral("lblTitle"));

@@ -147,7 +147,7 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     layout->addWidget(lblFormCaption);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    resize(820, 560);
+    FormParts::openAtSize(this, QSize(820, 560));
 }
 
 void TfrmCompleteOrder::reject()

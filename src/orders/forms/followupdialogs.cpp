@@ -90,7 +90,7 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     setWindowTitle(TranslateText("Check-off Received Items"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    resize(830, 420);
+    FormParts::openAtSize(this, QSize(830, 420));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading(this, TranslateText("Check-off Received Items")));
     layout->addWidget(new QLabel(TranslateText("Record full or partial delivery of Order Items"), this));
@@ -111,12 +111,13 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     for (int c = 0; c < ColumnCount; ++c)
         sgrdOrderItems->setColumnWidth(c, columns[c].width);
     // Longer headings than the English ones widen their columns, and the
-    // window with them.
+    // window with them as far as its screen allows.
     const int columnsWidth = FormParts::fitColumnsToHeadings(sgrdOrderItems->horizontalHeader());
     const QMargins margins = layout->contentsMargins();
-    resize(qMax(width(), columnsWidth + 2 * sgrdOrderItems->frameWidth()
-                             + sgrdOrderItems->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right()),
-           height());
+    FormParts::openAtSize(this, QSize(qMax(width(), columnsWidth + 2 * sgrdOrderItems->frameWidth()
+                                                        + sgrdOrderItems->verticalScrollBar()->sizeHint().width()
+                                                        + margins.left() + margins.right()),
+                                      height()));
     sgrdOrderItems->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // Tab goes on to the buttons below, also from a quantity being typed.
     FormParts::tabLeavesView(sgrdOrderItems);
@@ -334,7 +335,7 @@ TfrmOrdersNotes::TfrmOrdersNotes(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOrdersNotes"));
     setWindowTitle(TranslateText("Notes"));
-    resize(460, 150);
+    FormParts::openAtSize(this, QSize(460, 150));
     auto *layout = new QVBoxLayout(this);
     lblFormCaption = heading(this, TranslateText("Notes"));
     layout->addWidget(lblFormCaption);

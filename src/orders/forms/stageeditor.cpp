@@ -284,7 +284,7 @@ TfrmSetupProcessChartStages::TfrmSetupProcessChartStages(QWidget *owner, TOrderW
 {
     setObjectName(QStringLiteral("TfrmSetupProcessChartStages"));
     setWindowTitle(text("New Order  Step 3 of 4"));
-    resize(820, 560);
+    FormParts::openAtSize(this, QSize(820, 560));
     QWidget *header = FormParts::headerPanel(this, QString());
     lblFormCaption = header->findChild<QLabel *>(QStringLiteral("lblTitle"));
     lblFormCaption->setObjectName(QStringLiteral("lblFormCaption"));
@@ -376,7 +376,7 @@ TfrmEditProcessChart::TfrmEditProcessChart(QWidget *owner)
 {
     setObjectName(QStringLiteral("TfrmEditProcessChart"));
     setWindowTitle(text("Edit Progress Chart"));
-    resize(820, 600);
+    FormParts::openAtSize(this, QSize(820, 600));
     EditChart.BackgroundColour = ChartColours::EditorBackground;
     QWidget *header =
         FormParts::headerPanel(this, text("Edit Progress Chart"), text("Edit your Progress Chart Stages and Email Text"));

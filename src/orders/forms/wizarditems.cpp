@@ -63,7 +63,7 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     // No close box: "<< Back" and Next leave the step.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     setWindowTitle(text("Add a new Order - Step 2 of 4"));
-    resize(1180, 660);
+    FormParts::openAtSize(this, QSize(1180, 660));
     const TSettings &s = App().Settings;
     step_ = std::make_unique<TOrderItemsStep>(
         wizard_.order(), modes_,

@@ -54,7 +54,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     setObjectName(QStringLiteral("frmManageActivities"));
     setWindowTitle(TranslateText("Manage Order Reminders"));
     // Widened below until the toolbar shows every entry.
-    resize(800, 480);
+    FormParts::openAtSize(this, QSize(800, 480));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -1,6 +1,7 @@
 #include "reference/forms/managelookup.h"
 
 #include "core/appglobals.h"
+#include "core/forms/formparts.h"
 #include "core/forms/returninfield.h"
 #include "core/forms/commandrunner.h"
 #include "core/forms/dialoghelpers.h"
@@ -65,7 +66,7 @@ bool given(const char *text)
 TfrmManageLookup::TfrmManageLookup(QWidget *owner)
     : QDialog(owner)
 {
-    resize(865, 487);
+    FormParts::openAtSize(this, QSize(865, 487));
 
     grpList = new QGroupBox(this);
     treeList = new QTreeWidget(grpList);

@@ -1,6 +1,7 @@
 #include "reference/forms/manageproducts.h"
 
 #include "core/appglobals.h"
+#include "core/forms/formparts.h"
 #include "core/forms/returninfield.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/waitcursor.h"
@@ -31,7 +32,7 @@ TfrmManageProducts::TfrmManageProducts(QWidget *owner)
     setObjectName(QStringLiteral("TfrmManageProducts"));
     const QString caption = text("Manage Products");
     setWindowTitle(caption);
-    resize(865, 560);
+    FormParts::openAtSize(this, QSize(865, 560));
 
     auto *grpList = new QGroupBox(text("Products"), this);
     treeProducts = new QTreeView(grpList);

@@ -46,7 +46,7 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     const QString caption = text("Manage Suppliers");
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(800, 600);
+    FormParts::openAtSize(this, QSize(800, 600));
 
     tbCustomers = new QToolBar(this);
     tbCustomers->setObjectName(QStringLiteral("tbCustomers"));

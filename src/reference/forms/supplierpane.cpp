@@ -25,9 +25,8 @@ using LookupFormParts::text;
 
 namespace {
 
-QLabel *detail(const char *name, QWidget *parent)
+QLabel *detail(QLabel *l, const char *name)
 {
-    auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -37,9 +36,21 @@ QLabel *detail(const char *name, QWidget *parent)
     return l;
 }
 
+QLabel *detail(const char *name, QWidget *parent)
+{
+    return detail(new QLabel(parent), name);
+}
+
+// A value of one line: cut, it ends in "..." and its tool tip holds it whole.
+QLabel *value(const char *name, QWidget *parent)
+{
+    return detail(new ElidedLabel(parent), name);
+}
+
 QPushButton *linkDetail(const char *name, const char *accessibleName, QWidget *parent)
 {
-    QPushButton *b = LookupFormParts::linkButton(QString(), parent);
+    // A long address ends in "..." (its tool tip holds it whole).
+    QPushButton *b = new ElidedLinkButton(parent);
     b->setObjectName(QLatin1String(name));
     // The caption is the address, which may be empty.
     b->setAccessibleName(text(accessibleName));
@@ -72,18 +83,18 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     txtListCompany->setFont(bold);
     // A long name reads in lines within the pane's width.
     txtListCompany->setWordWrap(true);
-    txtListSalesContact = detail("txtListSalesContact", panSupplierInfo);
+    txtListSalesContact = value("txtListSalesContact", panSupplierInfo);
     memListAddress = detail("memListAddress", panSupplierInfo);
     memListAddress->setWordWrap(true);
     txtListEmailAddress = linkDetail("txtListEmailAddress", "Email Address", panSupplierInfo);
     txtListWebsite = linkDetail("txtListWebsite", "Web Site", panSupplierInfo);
-    txtListAccountNumber = detail("txtListAccountNumber", panSupplierInfo);
+    txtListAccountNumber = value("txtListAccountNumber", panSupplierInfo);
     lblListTelLabel = detail("lblListTelLabel", panSupplierInfo);
     lblListFaxLabel = detail("lblListFaxLabel", panSupplierInfo);
     for (QLabel *grey : {lblListTelLabel, lblListFaxLabel})
         grey->setStyleSheet(QStringLiteral("color: %1;").arg(MarkupColour(QuietTextColour)));
-    txtWorkPhoneNumber = detail("txtWorkPhoneNumber", panSupplierInfo);
-    txtWorkFaxNumber = detail("txtWorkFaxNumber", panSupplierInfo);
+    txtWorkPhoneNumber = value("txtWorkPhoneNumber", panSupplierInfo);
+    txtWorkFaxNumber = value("txtWorkFaxNumber", panSupplierInfo);
     auto *info = new QGridLayout(panSupplierInfo);
     info->addWidget(txtListCompany, 0, 0, 1, 4);
     info->addWidget(txtListSalesContact, 1, 0, 1, 4);

@@ -12,6 +12,7 @@
 #include "support/filesizelimit.h"
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/testscreen.h"
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
 
@@ -937,5 +938,8 @@ void TstReportPreview::testPageCommandOpensThePreview()
     QCOMPARE(messages_->texts(), QStringList{"Your Report has been saved to PDF."});
 }
 
-QTEST_MAIN(TstReportPreview)
+// A 1024 x 768 screen, the smallest the program is made for: the preview
+// opens there at its own size.
+PURVEXA_TEST_MAIN_ON_SCREEN(TstReportPreview, QSize(1024, 768))
+
 #include "tst_reportpreview.moc"
