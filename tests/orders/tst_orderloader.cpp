@@ -373,6 +373,15 @@ void TstOrderLoader::containsSearchTerm_data()
     QTest::addRow("ASCII term, Kelvin sign in the text") << "kg" << QString::fromUtf8("5 \u212AG") << true;
     QTest::addRow("ASCII, only A to Z change case") << "a[b" << "A{B" << false;
     QTest::addRow("term longer than the text") << "bolts" << "bolt" << false;
+    QTest::addRow("a near miss, then the term in capitals") << "bolt" << "BOLBOLTS" << true;
+    QTest::addRow("the first letter in both cases, the term after both") << "supp" << "sUsSupplier" << true;
+    QTest::addRow("the term at the very end") << "ltd" << "Supplier 123 LTD" << true;
+    QTest::addRow("a near miss at the very end") << "ltd" << "Supplier 123 LT" << false;
+    QTest::addRow("first character no letter") << "123 l" << "Supplier 123 Ltd" << true;
+    QTest::addRow("a long ASCII text, the term past its first words")
+        << "p-4711" << "Hex bolts M6 x 20, zinc plated, pack of 100; order code P-4711 (was P-4710)" << true;
+    QTest::addRow("a long ASCII text without the term")
+        << "p-4711" << "Hex bolts M6 x 20, zinc plated, pack of 100; order code P-4712 (was P-4710)" << false;
 }
 
 void TstOrderLoader::containsSearchTerm()

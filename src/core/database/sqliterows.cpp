@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -443,9 +444,18 @@ struct ContainsTerm {
     QByteArray asciiLower;
 };
 
+// A full search runs this over every text of a shop's history: eight bytes
+// are looked at in one step.
 bool isAscii(const unsigned char *s, int n)
 {
-    for (int i = 0; i < n; ++i)
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, s + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < n; ++i)
         if (s[i] >= 0x80)
             return false;
     return true;
@@ -456,16 +466,40 @@ unsigned char asciiLower(unsigned char c)
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
+// The next place at or after from, and before end, where c stands.
+const unsigned char *nextOf(const unsigned char *from, const unsigned char *end, unsigned char c)
+{
+    return from < end ? static_cast<const unsigned char *>(std::memchr(from, c, std::size_t(end - from))) : nullptr;
+}
+
 bool asciiContains(const unsigned char *s, int n, const QByteArray &lowerTerm)
 {
     const auto *t = reinterpret_cast<const unsigned char *>(lowerTerm.constData());
     const int m = int(lowerTerm.size());
-    for (int i = 0; i + m <= n; ++i) {
-        int k = 0;
-        while (k < m && asciiLower(s[i + k]) == t[k])
+    if (m == 0)
+        return true;
+    if (m > n)
+        return false;
+    // Only where the term's first letter stands, in either case, is the
+    // rest compared: memchr finds those places far faster than a look at
+    // every byte.
+    const unsigned char first = t[0];
+    const unsigned char upper = first >= 'a' && first <= 'z' ? static_cast<unsigned char>(first - ('a' - 'A')) : first;
+    const unsigned char *end = s + (n - m) + 1; // one past the last place the term can start
+    const unsigned char *lower = nextOf(s, end, first);
+    const unsigned char *capital = upper != first ? nextOf(s, end, upper) : nullptr;
+    while (lower || capital) {
+        const bool takeLower = lower && (!capital || lower < capital);
+        const unsigned char *at = takeLower ? lower : capital;
+        int k = 1;
+        while (k < m && asciiLower(at[k]) == t[k])
             ++k;
         if (k == m)
             return true;
+        if (takeLower)
+            lower = nextOf(at + 1, end, first);
+        else
+            capital = nextOf(at + 1, end, upper);
     }
     return false;
 }
