@@ -57,6 +57,14 @@ W *named(W *w, const QString &name)
     return w;
 }
 
+// The order list's load shows its progress in the loading panel; a panel
+// that says why nothing loads has none.
+void showLoadingProgress(QWidget *panel, bool shown)
+{
+    if (auto *progress = panel->findChild<QProgressBar *>(QStringLiteral("prgOrderLoadingStatus")))
+        progress->setVisible(shown);
+}
+
 } // namespace
 
 void TfrmMainKavelundPurvexa::buildPanels()
@@ -453,8 +461,7 @@ void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
 {
     if (visible) {
         lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
-        if (auto *progress = panDatabaseLoading->findChild<QProgressBar *>(QStringLiteral("prgOrderLoadingStatus")))
-            progress->show();
+        showLoadingProgress(panDatabaseLoading, true);
     }
     panDatabaseLoading->setVisible(visible);
 }
@@ -463,8 +470,7 @@ void TfrmMainKavelundPurvexa::showOrdersNotLoaded(const QString &why)
 {
     treePurchaseOrders->hide();
     lblOrderLoadingStatus->setText(why);
-    if (auto *progress = panDatabaseLoading->findChild<QProgressBar *>(QStringLiteral("prgOrderLoadingStatus")))
-        progress->hide();
+    showLoadingProgress(panDatabaseLoading, false);
     panDatabaseLoading->show();
 }
 

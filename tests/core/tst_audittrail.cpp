@@ -96,16 +96,39 @@ void TstAuditTrail::rowsBeyondTheLimitMoveToAFile_data()
 {
     QTest::addColumn<int>("before");      // rows before the new entry
     QTest::addColumn<int>("moved");
-    QTest::addRow("1101 rows: 101 move") << 1100 << 101;
-    QTest::addRow("1100 rows: none move") << 1099 << 0;
+    // How the entry comes: written at once (the lock removed by hand), with
+    // a command's stored change, or as a command that stored nothing lets
+    // go of the lock.
+    QTest::addColumn<QString>("entry");
+    for (const char *entry : {"at once", "with a change", "nothing stored"}) {
+        QTest::addRow("1101 rows: 101 move, %s", entry) << 1100 << 101 << QString::fromLatin1(entry);
+        QTest::addRow("1100 rows: none move, %s", entry) << 1099 << 0 << QString::fromLatin1(entry);
+    }
 }
 
 void TstAuditTrail::rowsBeyondTheLimitMoveToAFile()
 {
     QFETCH(int, before);
     QFETCH(int, moved);
+    QFETCH(QString, entry);
     addRows(before);
-    host_->shared.AddAuditEntry(QStringLiteral("Edit an Order - PO-1001"));
+    const QString action = QStringLiteral("Edit an Order - PO-1001");
+    if (entry == QLatin1String("at once")) {
+        host_->shared.AddAuditEntry(action);
+    } else {
+        QVERIFY(host_->shared.LockDatabase(true, action, true, false));
+        if (entry == QLatin1String("with a change")) {
+            TransactionScope tx(TdmOrders::dbKavelund());
+            QVERIFY(tx.begun());
+            QVERIFY(Query(TdmOrders::dbKavelund(),
+                          QStringLiteral("insert into SupplierOrders (PurchaseOrderNo) values ('PO-1001')"))
+                        .exec());
+            QVERIFY(tx.commit());
+            // The rows move once the command lets go.
+            QCOMPARE(countRows(), before + 1);
+        }
+        host_->shared.UnlockDatabase(entry == QLatin1String("with a change"));
+    }
     QCOMPARE(countRows(), before + 1 - moved);
     QCOMPARE(oldestDetail(), QStringLiteral("Action %1").arg(moved + 1));
     const QStringList files = QDir(archiveDir()).entryList(QDir::Files);

@@ -260,20 +260,34 @@ void SharedDatabase::AddAuditEntry(const QString &action)
 {
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
     const QSqlDatabase db = database();
-    if (!InsertAuditRow(db, Clock::now(), s.UserName, action))
-        return;
+    if (InsertAuditRow(db, Clock::now(), s.UserName, action))
+        archiveAuditLogWhenLong(db);
+}
+
+void SharedDatabase::archiveAuditLogWhenLong(const QSqlDatabase &db)
+{
     const int count = CountAuditRows(db);
     if (count > AuditTrail::ArchiveAbove)
         ArchiveAuditLog(count);
+}
+
+bool SharedDatabase::insertPendingAudit(const QSqlDatabase &db, std::size_t count)
+{
+    // Every commit while the lock is held asks: most have none to write.
+    if (count == 0)
+        return false;
+    bool any = false;
+    const QString userName = host_.sharedDatabaseSettings().UserName;
+    for (std::size_t i = 0; i < count; ++i)
+        any = InsertAuditRow(db, pendingAudit_[i].at, userName, pendingAudit_[i].action) || any;
+    return any;
 }
 
 void SharedDatabase::writeAuditWithChange(const QSqlDatabase &db)
 {
     // A transaction rolled back since took its rows with it: they go again.
     auditTried_ = pendingAudit_.size();
-    const QString userName = host_.sharedDatabaseSettings().UserName;
-    for (std::size_t i = 0; i < auditTried_; ++i)
-        InsertAuditRow(db, pendingAudit_[i].at, userName, pendingAudit_[i].action);
+    insertPendingAudit(db, auditTried_);
 }
 
 void SharedDatabase::auditStored()
@@ -290,19 +304,13 @@ void SharedDatabase::writeLeftAudit()
     const QSqlDatabase db = database();
     // Nothing more goes into a file found damaged, nor once another
     // computer has taken the lock away.
-    if (!pendingAudit_.empty() && !databaseDamageMet(db) && lockCheck_->stillHeld()) {
-        const QString userName = host_.sharedDatabaseSettings().UserName;
-        for (const PendingAudit &row : pendingAudit_)
-            if (InsertAuditRow(db, row.at, userName, row.action))
-                auditWritten_ = true;
-    }
+    if (!pendingAudit_.empty() && !databaseDamageMet(db) && lockCheck_->stillHeld()
+        && insertPendingAudit(db, pendingAudit_.size()))
+        auditWritten_ = true;
     pendingAudit_.clear();
     auditTried_ = 0;
-    if (!std::exchange(auditWritten_, false) || databaseDamageMet(db))
-        return;
-    const int count = CountAuditRows(db);
-    if (count > AuditTrail::ArchiveAbove)
-        ArchiveAuditLog(count);
+    if (std::exchange(auditWritten_, false) && !databaseDamageMet(db))
+        archiveAuditLogWhenLong(db);
 }
 
 void SharedDatabase::ArchiveAuditLog(int rowCount)

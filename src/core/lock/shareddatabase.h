@@ -99,6 +99,10 @@ private:
     // transaction about to commit, that transaction stored, and those of
     // commands that stored nothing, as the lock is let go.
     void writeAuditWithChange(const QSqlDatabase &db);
+    // Writes the first count pending rows; true when any went in.
+    bool insertPendingAudit(const QSqlDatabase &db, std::size_t count);
+    // Moves the oldest rows to an archive file when the table is too long.
+    void archiveAuditLogWhenLong(const QSqlDatabase &db);
     void auditStored();
     void writeLeftAudit();
     // From now on this computer holds the lock, or no longer does.
