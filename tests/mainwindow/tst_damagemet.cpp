@@ -18,6 +18,7 @@
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
+#include "mainwindow/wiredstart.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/forms/modaldriver.h"
@@ -215,17 +216,14 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
         QVERIFY2(copyDatabaseFile(path, backup, &error), qPrintable(error));
     }
     TestSupport::writeTestProfile(App().AppDataFolder);
-    TfrmMainKavelundPurvexa window;
+    WiredStart start(f_->dm);
+    TfrmMainKavelundPurvexa &window = start.window;
     App().Settings.DatabaseLocation = path;
     App().Settings.SetAttachmentMemosToComplete = true;
     App().Settings.SharedDatabase = true;
     App().Settings.Name = "Anna";
-    SubsystemStartupServices services(window);
-    QList<StartupLoad::Outcome> loads;
-    connect(&window, &TfrmMainKavelundPurvexa::startupLoadDue, &window,
-            [&] { loads << StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(); });
     window.restartStartupLoad();
-    QTRY_COMPARE(loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
+    QTRY_COMPARE(start.loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
     QCOMPARE(f_->messages.texts(), QStringList{});
     QVERIFY(SetDictionaryLanguage(language));
     window.userSession().LoggedInUserName = "Anna";
@@ -328,7 +326,7 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     if (command == "tbiEditOrder")
         QCOMPARE(wizardSteps, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSetupProcessChartStages",
                                            "TfrmCompleteOrder"}));
-    QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
     QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
     QVERIFY(!QFileInfo::exists(path + "-journal"));
     QVERIFY(!QFileInfo::exists(archive));

@@ -15,6 +15,7 @@
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
+#include "mainwindow/wiredstart.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/forms/fakewindowhost.h"
@@ -863,18 +864,14 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     // newest intact backup the offer names.
     QVERIFY(writtenInTurn({todaysAutomatic, todaysLocal}, QDateTime(today, QTime(8, 0))));
     TestSupport::writeTestProfile(App().AppDataFolder);
-    TfrmMainKavelundPurvexa window;
+    WiredStart start(f_->dm);
+    TfrmMainKavelundPurvexa &window = start.window;
     App().Settings.DatabaseLocation = path;
     App().Settings.SetAttachmentMemosToComplete = true;
     App().Settings.SharedDatabase = shared;
     App().Settings.Name = "Robin Quill";
-    SubsystemStartupServices services(window);
-    // The start-up load as the program wires it to the window.
-    QList<StartupLoad::Outcome> loads;
-    connect(&window, &TfrmMainKavelundPurvexa::startupLoadDue, &window,
-            [&] { loads << StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(); });
     window.restartStartupLoad();
-    QTRY_COMPARE(loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
+    QTRY_COMPARE(start.loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
     QCOMPARE(f_->messages.texts(), QStringList{});
     window.userSession().LoggedInUserName = "Robin Quill";
     QVERIFY(window.orderTree().SelectOrderByID(1));
@@ -905,7 +902,7 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     QVERIFY(!QFileInfo::exists(path + "-journal"));
 
     if (answer == mrYes) {
-        QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::Loaded}));
+        QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::Loaded}));
         QCOMPARE(TestSupport::readFile(PreRestoralPath()), before);
         QVERIFY(window.command("tbiOrderOnHold")->isEnabled());
         f_->messages.answers = {int(mrYes)};
@@ -915,7 +912,7 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
                  1);
         return;
     }
-    QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
     // Nothing was written once the damage was met, not even the command's
     // audit row, and nothing is open on the file.
     const QByteArray after = TestSupport::readFile(path);
