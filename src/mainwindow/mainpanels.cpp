@@ -468,6 +468,7 @@ void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
 
 void TfrmMainKavelundPurvexa::showOrdersNotLoaded(const QString &why)
 {
+    orderTree_->putAway(true);
     treePurchaseOrders->hide();
     lblOrderLoadingStatus->setText(why);
     showLoadingProgress(panDatabaseLoading, false);

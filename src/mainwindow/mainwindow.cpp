@@ -389,6 +389,11 @@ void TfrmMainKavelundPurvexa::databaseDamaged()
 {
     // Not on the timer: no other command may begin on the file before the
     // user has chosen.
+    loadAsAtStart();
+}
+
+void TfrmMainKavelundPurvexa::loadAsAtStart()
+{
     tmrLoadOrders->stop();
     Q_EMIT startupLoadDue();
 }
@@ -409,9 +414,10 @@ void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
     // A file known damaged is not read again: the user is told so, with the
-    // offer of a backup, as at start.
-    if (databaseDamageMet(TdmOrders::dbKavelund())) {
-        databaseDamaged();
+    // offer of a backup, as at start. Orders put away with a damaged file
+    // are loaded as at start too: another file may lie in its place now.
+    if (databaseDamageMet(TdmOrders::dbKavelund()) || orderTree_->isPutAway()) {
+        loadAsAtStart();
         return;
     }
     reloadOrders();
@@ -484,6 +490,9 @@ QStringList TfrmMainKavelundPurvexa::loadOrders(bool holdFailures)
     imgTopLeft->setText(App().Settings.Company);
     imgTopLeft->setToolTip(App().Settings.Company);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The start reads the file again: orders put away with a damaged file
+    // that a backup or another file replaced are shown again.
+    orderTree_->putAway(false);
     if (!holdFailures) {
         reloadOrders();
     } else {

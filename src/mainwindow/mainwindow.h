@@ -113,6 +113,8 @@ public:
     void restartStartupLoad() override;
     // Runs the start-up load at once: it names the damage first.
     void databaseDamaged() override;
+    // The start-up load, now: the damage named, or the file read again.
+    void loadAsAtStart();
     void reloadOrders() override;
     std::unique_ptr<LoadedOrdersKeeper> keepLoadedOrders() override;
     void updateRestoreMenuCaptions() override;

@@ -1,6 +1,7 @@
 #include "orders/orderpdf.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -423,7 +424,10 @@ bool ArchiveOrderPdfs(const QSqlDatabase &db)
         ShowTaskMessage(folderText, IconError, ButtonOk);
         return false;
     case OrderPdfArchiveStop::OrdersUnread:
-        ShowInfoMessage(TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
+        // Damage in the file is named once, by itself.
+        if (!databaseDamageMet(db))
+            ShowInfoMessage(
+                TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
         return false;
     }
     return false;

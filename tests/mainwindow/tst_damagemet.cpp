@@ -5,6 +5,9 @@
 // the damaged file and the offer of a backup, first and only once; what it
 // says was written is what the file holds; and after No nothing more is
 // written, the orders pane says why it is empty, and Refresh tells it again.
+// After No nothing reads or shows the list put away, a command that would
+// read the file names the damage again, and a sound file put in the damaged
+// one's place is loaded at Refresh.
 
 #include "core/appglobals.h"
 #include "core/database/connection.h"
@@ -38,9 +41,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -95,6 +100,21 @@ void asAnna(std::function<void(QDialog *)> next = {})
     });
 }
 
+// An e-mail account and the support address, for the copy mailed to
+// support; no server answers.
+void setUpMailAccount()
+{
+    TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
+    account.AccountName = "Office";
+    account.AccountAsDefault = true;
+    account.SMTPServer = "127.0.0.1";
+    account.SMTPPort = 25;
+    account.YourEmail = "buyer@example.test";
+    account.UserName = "Buyer";
+    App().Settings.SupportEmailAddress = "help@support.test";
+    CurrentEmailAccounts().SelectEmailAccount(1, true);
+}
+
 // Closes every window that opens over the one shown when it was armed, for
 // as long as it lives, and keeps their names: a report's preview, say.
 class NewWindows
@@ -133,9 +153,18 @@ private slots:
     void cleanup();
     void damageMetAnywhereIsNamedFirstAndOnce_data();
     void damageMetAnywhereIsNamedFirstAndOnce();
+    void afterNoWhatStaysOnTellsTheTruth_data();
+    void afterNoWhatStaysOnTellsTheTruth();
 
 private:
+    void startOnSharedSample(int language);
+
     std::unique_ptr<StartupFixture> f_;
+    QString path_;
+    QString folder_;
+    QString todaysAutomatic_;
+    QString todaysLocal_;
+    std::unique_ptr<WiredStart> start_;
 };
 
 void TstDamageMet::init()
@@ -146,51 +175,19 @@ void TstDamageMet::init()
 
 void TstDamageMet::cleanup()
 {
+    start_.reset();
     f_.reset();
     SetDictionaryLanguage(LanguageEnglish);
 }
 
-void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
+// The sample database, shared, with Anna as its administrator and the day's
+// backups made by its first start: the window is loaded by a later start,
+// which does not read the whole file. Order 1 is selected, Anna logged in.
+void TstDamageMet::startOnSharedSample(int language)
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("damaged");      // the index or table whose root page is overwritten
-    QTest::addColumn<QStringList>("questions"); // asked before the damage is met, answered Yes
-    QTest::addColumn<QString>("stored");       // what the command stored before the damage was found, "" for nothing
-    QTest::addColumn<int>("language");
-    QTest::addRow("the archive's copies") << "tbiArchiveDatabase" << Index << QStringList{} << "" << int(LanguageEnglish);
-    QTest::addRow("a report's read") << "tbiPurchaseOrderReport" << Index << QStringList{} << "" << int(LanguageEnglish);
-    QTest::addRow("the record export") << "tbiDatabaseExport" << Lines << QStringList{} << "" << int(LanguageEnglish);
-    QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "" << int(LanguageEnglish);
-    QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
-    QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
-    // Its writes do not read the index; the list read after them does.
-    QTest::addRow("the reload after Edit > Finish")
-        << "tbiEditOrder" << Index << QStringList{}
-        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderName = 'Renamed in the wizard'"
-        << int(LanguageEnglish);
-    QTest::addRow("a delete's own writes")
-        << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << ""
-        << int(LanguageEnglish);
-    QTest::addRow("the reload after Place On-Hold")
-        << "tbiOrderOnHold" << Index << QStringList{"Are you sure you want to place the Order with"}
-        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << int(LanguageEnglish);
-    // Told in the program's language.
-    QTest::addRow("the reload after Place On-Hold, in German")
-        << "tbiOrderOnHold" << Index << QStringList{"Möchten Sie die Bestellung bei"}
-        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << German;
-    QTest::addRow("the archive's copies, in French") << "tbiArchiveDatabase" << Index << QStringList{} << "" << French;
-}
-
-void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, damaged);
-    QFETCH(QStringList, questions);
-    QFETCH(QString, stored);
-    QFETCH(int, language);
-    const Told expected = toldIn(language);
-    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
-    const QString folder = QFileInfo(path).absolutePath();
+    path_ = QFileInfo(f_->dataPath()).absoluteFilePath();
+    folder_ = QFileInfo(path_).absolutePath();
+    const QString &path = path_;
     QString error;
     QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
     f_->execOn(path, {"delete from Users",
@@ -206,28 +203,85 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
                       "values (1, 'Invoice', 1)",
                       "update SupplierOrders set ShippingAddressID = 1, CarrierID = 1, DeliveryCourier = 'Fast Freight', "
                       "PaymentMethodID = 1, PaymentMethod = 'Invoice'"});
-    // The day's backups, made by its first start: this start is a later one,
-    // which does not read the whole file.
     const QDate today = Clock::today();
-    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
-    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
-    for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+    todaysAutomatic_ = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    todaysLocal_ = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+    for (const QString &backup : {todaysAutomatic_, todaysLocal_}) {
         QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
         QVERIFY2(copyDatabaseFile(path, backup, &error), qPrintable(error));
     }
     TestSupport::writeTestProfile(App().AppDataFolder);
-    WiredStart start(f_->dm);
-    TfrmMainKavelundPurvexa &window = start.window;
+    start_ = std::make_unique<WiredStart>(f_->dm);
+    TfrmMainKavelundPurvexa &window = start_->window;
     App().Settings.DatabaseLocation = path;
     App().Settings.SetAttachmentMemosToComplete = true;
     App().Settings.SharedDatabase = true;
     App().Settings.Name = "Anna";
     window.restartStartupLoad();
-    QTRY_COMPARE(start.loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
+    QTRY_COMPARE(start_->loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
     QCOMPARE(f_->messages.texts(), QStringList{});
     QVERIFY(SetDictionaryLanguage(language));
     window.userSession().LoggedInUserName = "Anna";
     QVERIFY(window.orderTree().SelectOrderByID(1));
+}
+
+void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("damaged");      // the index or table whose root page is overwritten
+    QTest::addColumn<QStringList>("questions"); // asked before the damage is met, answered Yes
+    QTest::addColumn<QString>("stored");       // what the command stored before the damage was found, "" for nothing
+    QTest::addColumn<int>("language");
+    QTest::addRow("the archive's copies") << "tbiArchiveDatabase" << Index << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("a report's read") << "tbiPurchaseOrderReport" << Index << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the record export") << "tbiDatabaseExport" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the record export meeting an index")
+        << "tbiDatabaseExport" << Index << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the PDF archive's read") << "tbiArchiveOrderPDf" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    // Its writes do not read the index; the list read after them does.
+    QTest::addRow("the reload after Edit > Finish")
+        << "tbiEditOrder" << Index << QStringList{}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderName = 'Renamed in the wizard'"
+        << int(LanguageEnglish);
+    QTest::addRow("a delete's own writes")
+        << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << ""
+        << int(LanguageEnglish);
+    QTest::addRow("the reload after Place On-Hold")
+        << "tbiOrderOnHold" << Index << QStringList{"Are you sure you want to place the Order with"}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << int(LanguageEnglish);
+    // A command that stores nothing writes its audit row as it ends: the
+    // damage that row meets leaves no notice for the others.
+    QTest::addRow("a new order's audit row, the wizard cancelled")
+        << "tbiAddOrder" << "Audit" << QStringList{} << "" << int(LanguageEnglish);
+    // Told in the program's language.
+    QTest::addRow("the reload after Place On-Hold, in German")
+        << "tbiOrderOnHold" << Index << QStringList{"Möchten Sie die Bestellung bei"}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << German;
+    QTest::addRow("the archive's copies, in French") << "tbiArchiveDatabase" << Index << QStringList{} << "" << French;
+}
+
+void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, damaged);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, stored);
+    QFETCH(int, language);
+    const Told expected = toldIn(language);
+    startOnSharedSample(language);
+    if (QTest::currentTestFailed())
+        return;
+    const QString &path = path_;
+    const QString &folder = folder_;
+    const QString &todaysAutomatic = todaysAutomatic_;
+    const QString &todaysLocal = todaysLocal_;
+    const QDate today = Clock::today();
+    WiredStart &start = *start_;
+    TfrmMainKavelundPurvexa &window = start.window;
+    QString error;
     QVERIFY(window.command(command)->isEnabled());
 
     const QString audit = "select count(*) as n from Audit";
@@ -269,6 +323,8 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
         asAnna([&](QDialog *d) {
             windowsAfter.arm();
             d->findChild<QPushButton *>("elbtnExportOrderInformation")->click();
+            // Closed at once, not left at its first status for the user to close.
+            QVERIFY2(!d->isVisible(), qPrintable(d->findChild<QLabel *>("lblStatus")->text()));
         });
     } else if (command == "tbiDatabaseBackup") {
         asAnna();
@@ -289,17 +345,17 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
             d->findChild<QPushButton *>("btnNext")->click();
         };
         TestSupport::onNextModal(step);
+    } else if (command == "tbiAddOrder") {
+        // Company details given: no question before the wizard.
+        App().Settings.CompanyCity = "York";
+        TestSupport::onNextModal([&](QDialog *d) {
+            wizardSteps << d->objectName();
+            windowsAfter.arm();
+            d->findChild<QPushButton *>("btnCancel")->click();
+        });
     } else if (command == "tbiEmailOrdersDatabase") {
         // The copy is made before any server is asked.
-        TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
-        account.AccountName = "Office";
-        account.AccountAsDefault = true;
-        account.SMTPServer = "127.0.0.1";
-        account.SMTPPort = 25;
-        account.YourEmail = "buyer@example.test";
-        account.UserName = "Buyer";
-        App().Settings.SupportEmailAddress = "help@support.test";
-        CurrentEmailAccounts().SelectEmailAccount(1, true);
+        setUpMailAccount();
         TestSupport::onNextModal([&](QDialog *d) {
             QCOMPARE(d->objectName(), QStringLiteral("TfrmEmailDatabase"));
             windowsAfter.arm();
@@ -361,6 +417,107 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     if (!stored.isEmpty())
         QCOMPARE(f_->count(path, stored), 1);
     QCOMPARE(f_->count(path, audit), auditedBefore + (stored.isEmpty() ? 0 : 1));
+}
+
+void TstDamageMet::afterNoWhatStaysOnTellsTheTruth_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::addRow("Options, Cancel") << "options, cancel";
+    QTest::addRow("Options, Save") << "options, save";
+    QTest::addRow("another tab of the list") << "tab";
+    // Commands that read the file without a guard.
+    QTest::addRow("Send Database to Support") << "tbiEmailOrdersDatabase";
+    QTest::addRow("Archive old PDFs") << "tbiArchiveOrderPDf";
+    QTest::addRow("an intact copy put in its place, Refresh") << "replaced";
+}
+
+// The archive meets damage in an index, and the user answers No to the
+// offer of a backup: the orders stay put away and nothing reads the closed
+// file; a command that would copy it names the damage with the offer again;
+// a sound file put in the damaged one's place is loaded at Refresh.
+void TstDamageMet::afterNoWhatStaysOnTellsTheTruth()
+{
+    QFETCH(QString, after);
+    const Told expected = toldIn(LanguageEnglish);
+    startOnSharedSample(LanguageEnglish);
+    if (QTest::currentTestFailed())
+        return;
+    WiredStart &start = *start_;
+    TfrmMainKavelundPurvexa &window = start.window;
+    const QString noticePath = folder_ + "/KavelundPurvexa.dbu";
+    QString error;
+    qint64 page = 0;
+    QByteArray original;
+    QVERIFY2(TestDb::damageTableRoot(path_, Index, &page, &original, &error), qPrintable(error));
+    f_->messages.answers = {int(mrNo)};
+    asAnna([&](QDialog *d) {
+        d->findChild<QDateEdit *>("dtpArchiveDate")->setDate(Clock::today());
+        d->findChild<QLineEdit *>("txtArchiveDatabaseLocation")->setText(QDir::toNativeSeparators(folder_ + "/Archive.mdb"));
+        d->findChild<QPushButton *>("btnArchive")->click();
+    });
+    window.command("tbiArchiveDatabase")->trigger();
+    QTRY_VERIFY(!ModalDialogOpen());
+    QCOMPARE(f_->messages.texts().size(), 1);
+    const QString told = f_->messages.texts().constFirst();
+    QVERIFY2(told.startsWith(expected.nothingWritten + QDir::toNativeSeparators(path_) + "\n\n"), qPrintable(told));
+    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), expected.notLoaded);
+    const QByteArray damagedFile = TestSupport::readFile(path_);
+    const QByteArray noticeBefore = TestSupport::readFile(noticePath);
+    auto putAway = [&] {
+        QVERIFY(!window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
+        QVERIFY(window.findChild<QWidget *>("panDatabaseLoading")->isVisibleTo(&window));
+        QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), expected.notLoaded);
+        QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
+        QCOMPARE(TestSupport::readFile(path_), damagedFile);
+        QCOMPARE(TestSupport::readFile(noticePath), noticeBefore);
+    };
+
+    NewWindows windowsAfter;
+    if (after.startsWith("options")) {
+        const bool save = after.endsWith("save");
+        TestSupport::onNextModal([&](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("TfrmNewOptions"));
+            d->findChild<QPushButton *>(save ? "btnClose" : "btnCancel")->click();
+        });
+        window.command("tbiOptions")->trigger();
+        QTRY_VERIFY(!ModalDialogOpen());
+        // Nothing more is said, and nothing read shows.
+        QVERIFY2(f_->messages.texts() == QStringList{told}, qPrintable(f_->messages.texts().join("\n----\n")));
+        putAway();
+        QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    } else if (after == "tab") {
+        auto *tabs = window.findChild<QTabBar *>("OrderTreeTabs");
+        tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
+        QVERIFY2(f_->messages.texts() == QStringList{told}, qPrintable(f_->messages.texts().join("\n----\n")));
+        putAway();
+    } else if (after.startsWith("tbi")) {
+        setUpMailAccount();
+        f_->messages.answers = {int(mrNo)};
+        windowsAfter.arm();
+        window.command(after)->trigger();
+        QTRY_VERIFY(!ModalDialogOpen());
+        // The damage and the offer again, before any window of the command.
+        QCOMPARE(f_->messages.texts(), (QStringList{told, told}));
+        QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
+        putAway();
+        QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile,
+                                                           StartupLoad::DamagedFile}));
+    } else if (after == "replaced") {
+        // A sound copy put in the damaged file's place by hand.
+        const QString copy = folder_ + "/Sound copy.mdb";
+        QVERIFY(QFile::copy(path_, copy));
+        QVERIFY(TestDb::putPageBack(copy, page, original));
+        QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()) == 0);
+        QVERIFY(window.command("tbiRefreshDatabase")->isEnabled());
+        window.command("tbiRefreshDatabase")->trigger();
+        QTRY_COMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile,
+                                                               StartupLoad::Loaded}));
+        QCOMPARE(f_->messages.texts(), QStringList{told});
+        QVERIFY(window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget *>("panDatabaseLoading")->isVisibleTo(&window));
+        QVERIFY(window.orderTree().SelectOrderByID(1));
+        QVERIFY(window.command("tbiOrderOnHold")->isEnabled());
+    }
 }
 
 QTEST_MAIN(TstDamageMet)

@@ -92,6 +92,9 @@ void GuardedCommand::end()
         // stored before is in the file, and the user is told so. The others
         // reload only what was stored.
         const bool stored = StoredTransactions(db) != storedBefore_;
+        // Damage that the audit row of a command which stored nothing meets
+        // leaves no notice either.
+        shared.WriteLeftAuditRows();
         const bool damagedNow = databaseDamageMet(db);
         if (damagedNow && stored)
             noteDatabaseDamageAfterStoring(db);
@@ -108,6 +111,14 @@ void GuardedCommand::end()
         host_.databaseDamaged();
     if (reloadFailure)
         std::rethrow_exception(reloadFailure);
+}
+
+bool RefusedForDamage(CommandHost &host)
+{
+    if (!databaseDamageMet(host.sharedDatabase().database()))
+        return false;
+    host.databaseDamaged();
+    return true;
 }
 
 DatabaseLockScope::DatabaseLockScope(SharedDatabase &shared, const QString &action)

@@ -83,6 +83,12 @@ private:
     bool ended_ = false;
 };
 
+// For a command that reads the database without a guard (it changes no
+// data): when the file is known damaged, nothing of it is read; the damage
+// is named again with the offer of a backup, as a guarded command's is.
+// True when the command must not begin.
+bool RefusedForDamage(CommandHost &host);
+
 // Holds the shared-database lock for work that no user started (the backup
 // at start-up): no rights check and no reload, only the lock, released with
 // the scope however it is left.

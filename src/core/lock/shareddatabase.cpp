@@ -222,6 +222,12 @@ int SharedDatabase::UnlockDatabase(bool writeNotice)
     return result;
 }
 
+void SharedDatabase::WriteLeftAuditRows()
+{
+    if (depth_ == 1 && !heldLockPath_.isEmpty())
+        writeLeftAudit();
+}
+
 int SharedDatabase::RemoveDatabaseLock()
 {
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();

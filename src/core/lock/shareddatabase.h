@@ -50,6 +50,10 @@ public:
     // when it is this computer's own. Another computer's lock is never
     // deleted here. Returns a ReleaseLockResult code; 0 when nothing was held.
     int UnlockDatabase(bool writeNotice);
+    // Writes now what UnlockDatabase writes first as the outermost command
+    // lets go of the lock: the audit rows of commands that stored nothing.
+    // Damage they meet is then known before the notice is decided.
+    void WriteLeftAuditRows();
 
     // Breaks whatever lock lies beside the database (the options' "Remove
     // Database Lock"), leaving an audit row that names who did it and whose

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/lock/guardedcommand.h"
 #include "documents/forms/emaildatabase.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/mailaccounts.h"
@@ -16,6 +17,8 @@ namespace {
 // database go on working; the copy mailed is the last committed state.
 void tbiEmailOrdersDatabaseClick(OrderCommandHost &host)
 {
+    if (RefusedForDamage(host))
+        return;
     if (!CurrentEmailAccounts().EnsureEmailAccountConfigured())
         return;
     TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund(), host.hostWindow());

@@ -161,6 +161,12 @@ void TfrmBackupDB::elbtnExportOrderInformationClick()
             written = exportOne(all.at(i), folder);
     busy_ = false;
     btnClose->setEnabled(true);
+    // Damage in the file is named once, by the export's command, as soon as
+    // this window has closed.
+    if (!written && databaseDamageMet(TdmOrders::dbKavelund())) {
+        reject();
+        return;
+    }
     if (!written)
         return;
     setStatus(TranslateText(QStringLiteral("Export Complete!")));
@@ -180,12 +186,8 @@ bool TfrmBackupDB::exportOne(const ExportChoice &choice, const QString &folder)
     case ExportOutcome::Written:
         return true;
     case ExportOutcome::DatabaseError:
-        // Damage in the file is named once, by the export's command, as soon
-        // as this window has closed.
-        if (databaseDamageMet(TdmOrders::dbKavelund())) {
-            reject();
+        if (databaseDamageMet(TdmOrders::dbKavelund()))
             return false;
-        }
         // Rows that could not be read stop the export like a file that could
         // not be written: the previous file stays, and nothing says "complete".
         ShowTaskMessage(aborted(choice.databaseError, reason), IconError, ButtonOk);

@@ -2,6 +2,7 @@
 
 #include "core/database/dmorders.h"
 #include "core/forms/waitcursor.h"
+#include "core/lock/guardedcommand.h"
 #include "core/messages.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/orderdocuments.h"
@@ -97,8 +98,10 @@ void ShowOrderPdfClick(OrderCommandHost &host, OrderPdfKind kind, const std::fun
     showOrderPdf(host, kind, refillSummary, quote ? QuoteTexts : OrderTexts);
 }
 
-void ArchiveOrderPdfClick()
+void ArchiveOrderPdfClick(OrderCommandHost &host)
 {
+    if (RefusedForDamage(host))
+        return;
     bool archived;
     {
         WaitCursor wait;
@@ -110,5 +113,5 @@ void ArchiveOrderPdfClick()
 
 void InstallOrderPdfCommands(OrderCommandHost &host)
 {
-    host.bindCommand(QStringLiteral("tbiArchiveOrderPDf"), [] { ArchiveOrderPdfClick(); });
+    host.bindCommand(QStringLiteral("tbiArchiveOrderPDf"), [&host] { ArchiveOrderPdfClick(host); });
 }

@@ -20,7 +20,7 @@ bool OpenOrderPdf(const QString &path);
 void ShowOrderPdfClick(OrderCommandHost &host, OrderPdfKind kind, const std::function<void()> &refillSummary);
 
 // "Archive old Quote Request and Purchase Order PDFs...".
-void ArchiveOrderPdfClick();
+void ArchiveOrderPdfClick(OrderCommandHost &host);
 
 // Binds the archive command of the Tools menu.
 void InstallOrderPdfCommands(OrderCommandHost &host);

@@ -266,6 +266,8 @@ void TOrderTreeController::LoadOrders(const std::function<void(const QString &te
 
 void TOrderTreeController::loadOrders(TOrderLoader &loader)
 {
+    if (putAway_)
+        return;
     WaitCursor wait;
     DisableSearchControls();
     // Hiding the tree moves the focus away; the refilled tree takes it back.
@@ -318,6 +320,8 @@ bool TOrderTreeController::LoadReportOrders(int supplierID, bool openOnly, const
 
 void TOrderTreeController::FillOrderTree()
 {
+    if (putAway_)
+        return;
     WaitCursor wait;
     treeBusy_ = true;
     DisableSearchControls();

@@ -91,6 +91,12 @@ public:
     TOrder *selectedOrder() const { return LoadedOrders.find(SelectedOrderID); }
     bool SearchActive = false;
 
+    // The orders are put away: the database file was found damaged and is
+    // closed. Until the next read of the whole list (putAway(false)) no load
+    // reads the closed file and no fill shows the orders read before it.
+    void putAway(bool away) { putAway_ = away; }
+    bool isPutAway() const { return putAway_; }
+
     void LoadOrders();
     // The same, the loader's failure messages handed to failureReport
     // instead of being shown.
@@ -193,6 +199,7 @@ private:
     Widgets w_;
     Seams seams_;
     bool treeBusy_ = false;
+    bool putAway_ = false;
     // The next fill follows a read of the orders: it gives the free heap back.
     bool freeAfterFill_ = false;
     bool treeHadFocus_ = false;
