@@ -113,17 +113,23 @@ bool IsForeignDatabaseFile(const QString &path)
 {
     if (fileIsNotADatabase(path))
         return true;
+    const std::optional<bool> version = HasVersionTable(path);
+    return version && !*version;
+}
+
+std::optional<bool> HasVersionTable(const QString &path)
+{
     // On a connection of its own: the check of the whole file asks too,
     // on its thread.
-    bool foreign = false;
-    withDatabaseFile(path, nullptr, [&foreign](QSqlDatabase &db) {
+    std::optional<bool> found;
+    withDatabaseFile(path, nullptr, [&found](QSqlDatabase &db) {
         Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
                                    "where type = 'table' and name = :name collate nocase"));
-        foreign = q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first()
-            && q.integer(QStringLiteral("n")) == 0;
+        if (q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first())
+            found = q.integer(QStringLiteral("n")) > 0;
         return true;
     });
-    return foreign;
+    return found;
 }
 
 bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TdmOrders;
 struct TSettings;
@@ -73,6 +74,13 @@ bool GetDatabasePathFromDsn(QString &path);
 // the program has. A file that cannot be read or opened is not judged here:
 // opening it reports that.
 bool IsForeignDatabaseFile(const QString &path);
+
+// Whether the list of tables of the database file at path names the Version
+// table that every layout of the program has. Nothing when SQLite could not
+// read that list: the file cannot be opened, is busy, is no database or is
+// damaged where the list lies. Read on a connection of its own: damage met
+// there is noted on that file alone, and nothing is said to the user.
+std::optional<bool> HasVersionTable(const QString &path);
 
 // Reads the Version row of the open database. True when its version is the one
 // this program works with. With no row or on any error the user is told,

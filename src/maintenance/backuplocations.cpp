@@ -120,7 +120,9 @@ bool IsIntactBackupFile(const QString &path)
         return false;
     // SQLite's file header: the page size at offset 16 (1 for 65536), the
     // change counter at 24, the page count at 28, valid while the counter
-    // repeats at 92.
+    // repeats at 92. Every SQLite since 3.7.0 keeps it valid, so a copy the
+    // program made always names its length: a header that does not cannot
+    // vouch for the file's end.
     const QByteArray header = file.read(100);
     if (header.size() < 100)
         return false;
@@ -134,9 +136,9 @@ bool IsIntactBackupFile(const QString &path)
     const qint64 pages = number(24, 4) == number(92, 4) ? number(28, 4) : 0;
     const qint64 size = file.size();
     file.close();
-    const bool whole = pageSize >= 512 && size >= pageSize && size % pageSize == 0
-        && (pages == 0 || size == pages * pageSize);
-    return whole && !IsForeignDatabaseFile(path);
+    const bool whole = pageSize >= 512 && pages > 0 && size == pages * pageSize;
+    // A list of tables SQLite cannot read is no intact copy either.
+    return whole && HasVersionTable(path).value_or(false);
 }
 
 QDate BackupNameDate(const QString &fileName, const char *prefix)

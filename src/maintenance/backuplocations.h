@@ -65,9 +65,11 @@ inline constexpr int DatedBackupNames = 10;
 bool IsBackupFile(const QString &path);
 // True for a backup of the program's database as a backup run leaves it: a
 // backup file (above) that holds an SQLite database whole (as many pages as
-// its header names) with the program's Version table. An empty file, a text
-// file, another program's database or a copy cut short is none, and is never
-// written over or removed. Reads the file's header and layout, not every page.
+// its header names) whose list of tables, as SQLite reads it, names the
+// program's Version table. An empty file, a text file, another program's
+// database, a copy cut short or one whose list of tables cannot be read is
+// none, and is never written over or removed. Reads the file's header and
+// layout, not every page.
 bool IsIntactBackupFile(const QString &path);
 // The date written after prefix in a backup's name (year, month and day
 // each after one separator); invalid for a name that has none.

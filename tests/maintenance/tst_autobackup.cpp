@@ -114,7 +114,9 @@ bool isDatabaseCopy(const QString &path)
 
 // Lays an entry that is no backup file at a path the moment SQLite starts
 // writing a copy of a database: what another program may put at a name
-// found free while the copy is made.
+// found free while the copy is made. A damaged backup is made beforehand,
+// beside the folder, and renamed into place then, as a sync tool puts a
+// file it has fetched.
 class EntryDuringTheCopy
 {
 public:
@@ -123,6 +125,13 @@ public:
         kind_ = kind;
         path_ = path;
         made_ = false;
+        ready_.clear();
+        if (OtherEntries::DamagedBackups.contains(kind)) {
+            const QFileInfo at(path);
+            ready_ = QDir::cleanPath(at.absolutePath() + QStringLiteral("/../fetched/") + at.fileName());
+            QVERIFY2(OtherEntries::make(kind, ready_), qPrintable(kind));
+            readySignature_ = OtherEntries::signature(ready_);
+        }
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
     }
     ~EntryDuringTheCopy() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
@@ -130,11 +139,15 @@ public:
     EntryDuringTheCopy &operator=(const EntryDuringTheCopy &) = delete;
 
     bool made() const { return made_; }
+    // What the damaged backup was before it was renamed into place.
+    QString readySignature() const { return readySignature_; }
 
 private:
     static inline QString kind_;
     static inline QString path_;
+    static inline QString ready_;
     static inline std::atomic<bool> made_ = false;
+    QString readySignature_;
 
     static int watch(sqlite3 *db, const char **, const sqlite3_api_routines *)
     {
@@ -144,8 +157,12 @@ private:
     static int started(unsigned, void *, void *statement, void *)
     {
         const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-        if (sql && qstrnicmp(sql, "vacuum into", 11) == 0 && !made_.exchange(true))
-            OtherEntries::make(kind_, path_);
+        if (sql && qstrnicmp(sql, "vacuum into", 11) == 0 && !made_.exchange(true)) {
+            if (ready_.isEmpty())
+                OtherEntries::make(kind_, path_);
+            else
+                QFile::rename(ready_, path_);
+        }
         return 0;
     }
 };
@@ -282,6 +299,11 @@ void TstAutoBackup::pruning_data()
                              "foreign database:" + autoName(QDate(2025, 1, 3)),
                              "cut short:" + autoName(QDate(2025, 1, 4))}
         << autoName(QDate(2026, 3, 1));
+    // Nor does a backup damaged where its header and length do not show it.
+    QStringList damagedOldest = ten;
+    for (int i = 0; i < OtherEntries::DamagedBackups.size(); ++i)
+        damagedOldest << OtherEntries::DamagedBackups[i] + ":" + autoName(QDate(2025, 1, 1 + i));
+    QTest::addRow("damaged backups stay, however old") << false << damagedOldest << autoName(QDate(2026, 3, 1));
 
     QStringList locals;
     for (int day = 1; day <= 11; ++day)
@@ -290,6 +312,9 @@ void TstAutoBackup::pruning_data()
         << true << locals + QStringList{autoName(QDate(2020, 1, 1))} << localName(QDate(2026, 3, 1));
     QTest::addRow("local: a text file of the oldest date stays")
         << true << locals + QStringList{"text file:" + localName(QDate(2025, 1, 1))} << localName(QDate(2026, 3, 1));
+    QTest::addRow("local: a backup cut short of the oldest date stays")
+        << true << locals + QStringList{"cut short, counters differ:" + localName(QDate(2025, 1, 1))}
+        << localName(QDate(2026, 3, 1));
 }
 
 void TstAutoBackup::pruning()
@@ -358,6 +383,13 @@ void TstAutoBackup::entriesThatAreNoBackups_data()
                              "foreign database", "cut short"})
         QTest::addRow("%s at today's name", kind) << false << QStringList{QLatin1String(kind) + ":" + autoName(Today)}
                                                    << 2;
+    // A file whose list of tables SQLite cannot read, or whose header
+    // cannot vouch for its length, is no intact backup.
+    for (const QString &kind : OtherEntries::DamagedBackups) {
+        QTest::addRow("%s at today's name", qPrintable(kind)) << false << QStringList{kind + ":" + autoName(Today)} << 2;
+        QTest::addRow("local: %s at today's name", qPrintable(kind)) << true << QStringList{kind + ":" + localName(Today)}
+                                                                     << 2;
+    }
     QTest::addRow("two names taken, earlier backups present")
         << false
         << QStringList{autoName(QDate(2026, 4, 6)), autoName(QDate(2026, 4, 7)), "pipe:" + autoName(Today),
@@ -452,6 +484,8 @@ void TstAutoBackup::entryAppearingDuringTheCopy_data()
     QTest::addColumn<QString>("kind");
     for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "text file", "empty file"})
         QTest::addRow("%s", kind) << QString(kind);
+    for (const QString &kind : OtherEntries::DamagedBackups)
+        QTest::addRow("%s", qPrintable(kind)) << kind;
 }
 
 // The name found free is taken while the copy is made (a sync tool's file,
@@ -461,14 +495,18 @@ void TstAutoBackup::entryAppearingDuringTheCopy()
 {
     QFETCH(QString, kind);
     const QString taken = autoFolder() + autoName(Today);
+    QString fetched;
     {
         const EntryDuringTheCopy meanwhile(kind, taken);
+        fetched = meanwhile.readySignature();
         runBackup(false);
         QVERIFY(meanwhile.made());
     }
     const QString lying = OtherEntries::signature(taken);
     // What lies there is what appeared, as it appeared.
-    if (kind.endsWith(QLatin1String(" file")) && !kind.startsWith(QLatin1String("link")))
+    if (!fetched.isEmpty())
+        QCOMPARE(lying, fetched);
+    else if (kind.endsWith(QLatin1String(" file")) && !kind.startsWith(QLatin1String("link")))
         QCOMPARE(TestSupport::readFile(taken),
                  kind == QLatin1String("text file") ? QByteArray("a sync tool's note\n") : QByteArray());
     else
@@ -701,9 +739,9 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "pipe:" + autoName(QDate(2027, 1, 1)), "link to nothing:" + autoName(QDate(2027, 1, 2)),
                        "socket:" + autoName(QDate(2027, 1, 3))}
         << autoName(QDate(2026, 4, 1));
-    for (const char *kind : {"pipe", "empty file"})
-        QTest::addRow("%s at today's name: today's backup under its next name", kind)
-            << QStringList{autoName(QDate(2026, 4, 7)), QLatin1String(kind) + ":" + autoName(Today),
+    for (const QString &kind : QStringList{"pipe", "empty file"} + OtherEntries::DamagedBackups)
+        QTest::addRow("%s at today's name: today's backup under its next name", qPrintable(kind))
+            << QStringList{autoName(QDate(2026, 4, 7)), kind + ":" + autoName(Today),
                            DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
             << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
     QTest::addRow("a link at today's name, none other") << QStringList{"link to a file:" + autoName(Today)} << QString();
@@ -713,6 +751,10 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "foreign database:" + autoName(QDate(2026, 4, 7)), "text file:" + autoName(QDate(2027, 1, 1)),
                        "cut short:" + autoName(QDate(2027, 1, 2))}
         << autoName(QDate(2026, 4, 1));
+    QStringList damagedLater{autoName(QDate(2026, 4, 1))};
+    for (int i = 0; i < OtherEntries::DamagedBackups.size(); ++i)
+        damagedLater << OtherEntries::DamagedBackups[i] + ":" + autoName(Today.addDays(i));
+    QTest::addRow("damaged backups, today's and later, are passed over") << damagedLater << autoName(QDate(2026, 4, 1));
     QTest::addRow("none") << QStringList{} << QString();
 }
 

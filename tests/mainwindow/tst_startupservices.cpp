@@ -346,6 +346,11 @@ void TstStartupServices::somethingElseAtTodaysBackupName_data()
         QTest::addRow("%s at the automatic backup's name", kind) << false << QString(kind) << true << 2;
         QTest::addRow("%s at the local backup's name", kind) << true << QString(kind) << false << 2;
     }
+    // Nor is a backup damaged where its header and length do not show it.
+    for (const QString &kind : OtherEntries::DamagedBackups) {
+        QTest::addRow("%s at the automatic backup's name", qPrintable(kind)) << false << kind << true << 2;
+        QTest::addRow("%s at the local backup's name", qPrintable(kind)) << true << kind << false << 2;
+    }
     QTest::addRow("folder at the automatic backup's name, earlier backups") << false << "folder" << true << 2;
     QTest::addRow("pipe at the local backup's name") << true << "pipe" << false << 2;
     QTest::addRow("link to nothing at the local backup's name, earlier backups")

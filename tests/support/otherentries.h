@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
+
+#include "support/testdb.h"
 
 #include <cstring>
 
@@ -20,9 +23,16 @@
 // a user, a sync tool or another program may leave them: "pipe", "folder",
 // "socket", "link to nothing" and "link to a file" (a file of its own beside
 // the folder, in "linked/"), and the regular files "empty file", "text file"
-// and "foreign database" (an SQLite file of another program). A folder holds
-// a file, so that one written into or removed shows.
+// and "foreign database" (an SQLite file of another program), and backups
+// of the program's copy damaged where their header and length do not show
+// it: "zeroed page 1", "one-page header" and "cut short, counters differ"
+// (TestDb::DamagedBackup). A folder holds a file, so that one written into
+// or removed shows.
 namespace OtherEntries {
+
+// The damaged backups among the kinds.
+inline const QStringList DamagedBackups{QStringLiteral("zeroed page 1"), QStringLiteral("one-page header"),
+                                        QStringLiteral("cut short, counters differ")};
 
 inline bool make(const QString &kind, const QString &path)
 {
@@ -42,6 +52,13 @@ inline bool make(const QString &kind, const QString &path)
                             nullptr, nullptr)
                 == SQLITE_OK;
         sqlite3_close(db);
+        return made;
+    }
+    if (const qsizetype damage = DamagedBackups.indexOf(kind); damage >= 0) {
+        QString error;
+        const bool made = TestDb::createDamagedBackup(path, TestDb::DamagedBackup(damage), &error);
+        if (!made)
+            qWarning("%s", qPrintable(error));
         return made;
     }
     if (kind == QLatin1String("pipe"))

@@ -1,6 +1,7 @@
 #include "testdb.h"
 
 #include "core/database/connection.h"
+#include "core/database/databasecopy.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
@@ -11,6 +12,9 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -337,6 +341,83 @@ bool createDamagedSample(const QString &path, Damage damage, QString *error)
         if (file.write(QByteArray(pageSize, '\x5a')) != pageSize)
             return fail(file.errorString());
     }
+    return true;
+}
+
+bool createDamagedBackup(const QString &path, DamagedBackup damage, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QTemporaryDir work;
+    const QString database = work.filePath(QStringLiteral("KavelundPurvexa.mdb"));
+    const QString made = work.filePath(QStringLiteral("backup.mdb"));
+    if (!createSample(database, error))
+        return false;
+    const bool inUse = withDatabaseFile(database, error, [error](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 100)"
+                                   " insert into Audit (AuditDate, Name, Detail)"
+                                   " select '2026-04-07 10:00:00', 'Robin Quill', 'Edit an Order' from n"));
+        return exec(q, error);
+    });
+    if (!inUse || !copyDatabaseFileToFreeName(database, made, error))
+        return false;
+    QFile in(made);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    QByteArray bytes = in.readAll();
+    if (bytes.size() < 100)
+        return fail(QStringLiteral("The backup has no header."));
+    // Big-endian numbers of the header: the page size at 16, the change
+    // counter at 24, the page count at 28, the counter's copy at 92.
+    auto number = [&bytes](int at, int size) {
+        quint32 n = 0;
+        for (int b = 0; b < size; ++b)
+            n = (n << 8) | quint8(bytes[at + b]);
+        return n;
+    };
+    auto setNumber = [&bytes](int at, int size, quint32 n) {
+        for (int b = size - 1; b >= 0; --b, n >>= 8)
+            bytes[at + b] = char(n & 0xff);
+    };
+    if (number(24, 4) != number(92, 4))
+        return fail(QStringLiteral("The copy's change counters differ."));
+    const qint64 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
+    switch (damage) {
+    case DamagedBackup::PageOneZeroed:
+        bytes.replace(100, pageSize - 100, QByteArray(pageSize - 100, '\0'));
+        break;
+    case DamagedBackup::OnePageHeader:
+        bytes = bytes.left(100) + QByteArray(412, '\0');
+        setNumber(16, 2, 512);
+        setNumber(28, 4, 1);
+        break;
+    case DamagedBackup::CutShortCountersDiffer:
+        bytes.chop(pageSize);
+        setNumber(92, 4, number(24, 4) + 1);
+        break;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return fail(out.errorString());
+    out.close();
+    // What SQLite makes of the list of tables, on a connection that notes
+    // nothing.
+    sqlite3 *db = nullptr;
+    const QByteArray native = QFile::encodeName(path);
+    sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    const bool listed = sqlite3_prepare_v2(db, "select count(*) from sqlite_master where name = 'Version'", -1,
+                                           &statement, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == 1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    if (listed != (damage == DamagedBackup::CutShortCountersDiffer))
+        return fail(listed ? QStringLiteral("SQLite still reads the list of tables.")
+                           : QStringLiteral("SQLite does not read the list of tables."));
     return true;
 }
 

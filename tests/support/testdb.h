@@ -39,6 +39,21 @@ enum class Damage {
 };
 bool createDamagedSample(const QString &path, Damage damage, QString *error = nullptr);
 
+// A backup as the program's daily copy makes it of a database in use (the
+// sample with an audit trail, whose rows fill the copy's last pages), then
+// damaged where a look at its header and length alone does not see it.
+enum class DamagedBackup {
+    PageOneZeroed,          // page 1 zeroed after the 100-byte file header
+    OnePageHeader,          // 512 bytes: the header, made to name one page of 512 bytes, and nothing else
+    CutShortCountersDiffer, // the last page cut off, and the change counter at 24 no longer the one at 92,
+                            // so that the page count in the header does not count
+};
+// Fails unless SQLite reads the list of tables as each kind says: not at all
+// with page 1 zeroed or with the header alone; with the Version table in the
+// copy cut short (the audit trail fills its last pages), which only its header
+// gives away.
+bool createDamagedBackup(const QString &path, DamagedBackup damage, QString *error = nullptr);
+
 // Overwrites the root page of a table or an index (its page by
 // sqlite_master.rootpage)
 // in the file at path, as a failing disk or another computer's broken write
