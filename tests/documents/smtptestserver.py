@@ -16,8 +16,10 @@ Modes:
   tls-no-auth      STARTTLS required; no AUTH offered even then
   stall-before-data  no answer to DATA: the mail's text is never asked for
   stall-after-data   takes the whole mail, then never answers
+  stop-reading     reads 4 KB of the mail's text, then neither reads nor answers
   slow-answer      takes and stores the mail, then answers one byte every 0.5 s
   refuse-mail      takes the whole mail, then refuses it with 554
+  shutdown-at-end  takes the whole mail, answers 421, then closes the connection
   close-mid-mail   reads 4 KB of the mail's text, then closes the connection
   reset-mid-mail   reads 4 KB of the mail's text, then resets the connection
   close-after-data  reads the whole mail with its ending, then closes unanswered
@@ -26,6 +28,8 @@ Modes:
 
 The breaking modes log "DATA broken off after N bytes" (or "QUIT unanswered")
 to commands.log.
+
+stop-reading logs "DATA reading stopped after 4096 bytes" to commands.log.
 
 The stalling modes create the file "stalled" in the folder once they stall.
 """
@@ -101,6 +105,12 @@ class Handler:
             await stall()
         if args.mode == "refuse-mail":
             return "554 5.7.1 Message rejected as spam"
+        if args.mode == "shutdown-at-end":
+            # A server going down answers, then ends the connection; closing
+            # it cancels this wait.
+            await server.push("421 4.3.2 Service shutting down")
+            server.transport.close()
+            await asyncio.sleep(3600)
         self.count += 1
         base = os.path.join(args.folder, "mail%d" % self.count)
         raw = envelope.original_content or envelope.content
@@ -150,6 +160,12 @@ class Server(SMTP):
         if args.mode in BREAKING_MODES:
             await self.break_off()
             return
+        if args.mode == "stop-reading":
+            # The rest of the mail waits in the system's buffers, unread.
+            await self.push("354 End data with <CR><LF>.<CR><LF>")
+            await self._reader.readexactly(4096)
+            log("DATA reading stopped after 4096 bytes")
+            await stall()
         await super().smtp_DATA(arg)
 
     async def smtp_QUIT(self, arg):

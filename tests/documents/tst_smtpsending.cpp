@@ -327,15 +327,18 @@ void TstSmtpSending::failuresAreToldApart_data()
     QTest::addRow("wrong password (535)") << "starttls" << false << true << "wrong" << "ours" << to
                                           << int(SmtpStep::Authenticate) << 535 << authenticate;
     const QString refused = "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: ";
-    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
-                                "it took it.  The email may or may not have been delivered: please check with the "
-                                "recipient before you send it again.";
+    const QString unconfirmed = "The SMTP Server did not confirm that it took the email.  It is not known whether the "
+                                "whole email reached the server, so it may or may not have been delivered: please "
+                                "check with the recipient before you send it again.";
     QTest::addRow("recipient refused (550)") << "starttls" << false << true << Password << "ours"
                                              << "refused@supplier.test" << int(SmtpStep::Send) << 550
                                              << send + refused + "550 5.1.1 Mailbox unavailable";
     QTest::addRow("mail refused at its end (554)") << "refuse-mail" << false << false << Password << "ours" << to
                                                    << int(SmtpStep::Send) << 554
                                                    << send + refused + "554 5.7.1 Message rejected as spam";
+    QTest::addRow("server going down at the mail's end (421)")
+        << "shutdown-at-end" << false << false << Password << "ours" << to << int(SmtpStep::Send) << 421
+        << send + refused + "421 4.3.2 Service shutting down";
     QTest::addRow("no answer to DATA") << "stall-before-data" << false << false << Password << "ours" << to
                                        << int(SmtpStep::Send) << 250
                                        << send + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
@@ -405,7 +408,8 @@ void TstSmtpSending::failuresAreToldApart()
     QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r), message);
     QVERIFY(!r.detail.contains(Password));
     // Only a server that had the whole mail may have kept it.
-    QCOMPARE(r.dataSent, QStringList({"refuse-mail", "stall-after-data", "slow-answer"}).contains(mode));
+    QCOMPARE(r.dataSent,
+             QStringList({"refuse-mail", "shutdown-at-end", "stall-after-data", "slow-answer"}).contains(mode));
     if (smtp)
         QCOMPARE(!smtp->mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
 }
@@ -437,6 +441,8 @@ void TstSmtpSending::brokenOffMailIsNotSent_data()
         << "stall-after-data" << "starttls" << 20'000 << "unconfirmed";
     QTest::addRow("implicit TLS, 674 KB read, then silent")
         << "stall-after-data" << "smtps" << 674'000 << "unconfirmed";
+    // All of it written, only 4 KB read: it may yet reach the server whole.
+    QTest::addRow("4 KB of 20 KB read, then silent") << "stop-reading" << QString() << 20'000 << "unconfirmed";
     // One that closes after it took the mail has it.
     QTest::addRow("mail taken, closed at QUIT") << "close-at-quit" << QString() << 20'000 << "sent";
 }
@@ -465,9 +471,9 @@ void TstSmtpSending::brokenOffMailIsNotSent()
     const QString send = "Error occurred while Emailing Data File.  Please check your Email options and ensure that "
                          "your Server details are still correct.\r\rPlease also ensure that you do not have any "
                          "Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.";
-    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
-                                "it took it.  The email may or may not have been delivered: please check with the "
-                                "recipient before you send it again.";
+    const QString unconfirmed = "The SMTP Server did not confirm that it took the email.  It is not known whether the "
+                                "whole email reached the server, so it may or may not have been delivered: please "
+                                "check with the recipient before you send it again.";
     const QStringList commands = smtp.commands();
     const QString last = commands.value(commands.size() - 1);
     if (outcome == QLatin1String("sent")) {
@@ -480,6 +486,8 @@ void TstSmtpSending::brokenOffMailIsNotSent()
     QCOMPARE(r.dataSent, outcome == QLatin1String("unconfirmed"));
     QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r), r.dataSent ? unconfirmed : send);
     QVERIFY(smtp.mail(1).isEmpty());
+    if (mode == QLatin1String("stop-reading"))
+        QCOMPARE(last, QStringLiteral("DATA reading stopped after 4096 bytes"));
     if (r.dataSent)
         return;
     // What the server read before it broke off: the first 4 KB, or the

@@ -610,16 +610,16 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Die Mail-Bibliothek hat eine Einstellung dieses Kontos abgelehnt, daher wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>Sending was cancelled after the whole email had been handed to the SMTP Server, before the server confirmed it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
-        <translation>Das Senden wurde abgebrochen, nachdem die ganze E-Mail dem SMTP-Server übergeben war, aber bevor der Server sie bestätigt hat.  Die E-Mail wurde vielleicht zugestellt, vielleicht auch nicht: Bitte fragen Sie beim Empfänger nach, bevor Sie sie erneut senden.</translation>
+        <source>Sending was cancelled before the SMTP Server confirmed that it took the email.  It is not known whether the whole email reached the server, so it may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>Das Senden wurde abgebrochen, bevor der SMTP-Server bestätigt hat, dass er die E-Mail angenommen hat.  Ob die ganze E-Mail den Server erreicht hat, ist nicht bekannt; sie wurde also vielleicht zugestellt, vielleicht auch nicht: Bitte fragen Sie beim Empfänger nach, bevor Sie sie erneut senden.</translation>
     </message>
     <message>
         <source>Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.</source>
         <translation>Das Senden wurde abgebrochen, bevor die E-Mail dem SMTP-Server übergeben war, daher wurde sie nicht gesendet.</translation>
     </message>
     <message>
-        <source>The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
-        <translation>Die ganze E-Mail wurde dem SMTP-Server übergeben, aber der Server hat nicht bestätigt, dass er sie angenommen hat.  Die E-Mail wurde vielleicht zugestellt, vielleicht auch nicht: Bitte fragen Sie beim Empfänger nach, bevor Sie sie erneut senden.</translation>
+        <source>The SMTP Server did not confirm that it took the email.  It is not known whether the whole email reached the server, so it may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>Der SMTP-Server hat nicht bestätigt, dass er die E-Mail angenommen hat.  Ob die ganze E-Mail den Server erreicht hat, ist nicht bekannt; sie wurde also vielleicht zugestellt, vielleicht auch nicht: Bitte fragen Sie beim Empfänger nach, bevor Sie sie erneut senden.</translation>
     </message>
     <message>
         <source>The SMTP Server refused the email, so it was not sent.  The server's answer was: %1</source>

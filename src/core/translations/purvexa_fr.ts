@@ -570,16 +570,16 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
     </message>
     <message>
-        <source>Sending was cancelled after the whole email had been handed to the SMTP Server, before the server confirmed it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
-        <translation>L'envoi a été annulé après la remise de l'e-mail complet au serveur SMTP, avant que le serveur ne l'ait confirmé.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
+        <source>Sending was cancelled before the SMTP Server confirmed that it took the email.  It is not known whether the whole email reached the server, so it may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>L'envoi a été annulé avant que le serveur SMTP n'ait confirmé avoir accepté l'e-mail.  On ne sait pas si l'e-mail complet a atteint le serveur ; il a donc pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
     </message>
     <message>
         <source>Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.</source>
         <translation>L'envoi a été annulé avant la remise de l'e-mail au serveur SMTP, l'e-mail n'a donc pas été envoyé.</translation>
     </message>
     <message>
-        <source>The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
-        <translation>L'e-mail complet a été remis au serveur SMTP, mais le serveur n'a pas confirmé l'avoir accepté.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
+        <source>The SMTP Server did not confirm that it took the email.  It is not known whether the whole email reached the server, so it may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>Le serveur SMTP n'a pas confirmé avoir accepté l'e-mail.  On ne sait pas si l'e-mail complet a atteint le serveur ; il a donc pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
     </message>
     <message>
         <source>The SMTP Server refused the email, so it was not sent.  The server's answer was: %1</source>

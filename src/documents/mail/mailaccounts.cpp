@@ -257,20 +257,21 @@ QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
 
 QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
 {
-    // Once the whole mail was handed over, nobody knows whether the server
-    // took it: the user is told so, not that sending failed, so that a
-    // delivered mail is not simply sent again.
+    // Once the whole mail was written to the connection, nobody knows
+    // whether the server took it: written is not read, a server may stop
+    // reading after the first bytes. The user is told so, not that sending
+    // failed, so that a delivered mail is not simply sent again.
     if (result.cancelled && result.dataSent)
-        return TranslateText("Sending was cancelled after the whole email had been handed to the SMTP Server, before "
-                             "the server confirmed it.  The email may or may not have been delivered: please check "
-                             "with the recipient before you send it again.");
+        return TranslateText("Sending was cancelled before the SMTP Server confirmed that it took the email.  It is "
+                             "not known whether the whole email reached the server, so it may or may not have been "
+                             "delivered: please check with the recipient before you send it again.");
     if (result.cancelled)
         return TranslateText("Sending was cancelled before the email was handed to the SMTP Server, so it was not "
                              "sent.");
     if (result.reason == SmtpReason::NoConfirmation)
-        return TranslateText("The whole email was handed to the SMTP Server, but the server did not confirm that it "
-                             "took it.  The email may or may not have been delivered: please check with the "
-                             "recipient before you send it again.");
+        return TranslateText("The SMTP Server did not confirm that it took the email.  It is not known whether the "
+                             "whole email reached the server, so it may or may not have been delivered: please check "
+                             "with the recipient before you send it again.");
     QString reason;
     switch (result.reason) {
     case SmtpReason::None:

@@ -262,9 +262,9 @@ void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &r
     }
     result.dataSent = t.dataSent;
     if (t.dataSent) {
-        // The whole mail is with the server and the connection stood: only
-        // its answer (the last reply code: 354 until it comes, 0 while only
-        // part of it came) tells whether it took the mail.
+        // The whole mail was written and the connection stood: only the
+        // server's answer (the last reply code: 354 until it comes, 0 while
+        // only part of it came) tells whether it took the mail.
         result.failedStep = SmtpStep::Send;
         if (!t.cancelled)
             result.reason = responseCode >= 400 ? SmtpReason::MailRefused : SmtpReason::NoConfirmation;

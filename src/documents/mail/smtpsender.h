@@ -41,7 +41,7 @@ enum class SmtpReason {
     LibrarySetup,            // the mail library refused one of its settings
     MailRefused,             // the server refused the mail; serverReply says why
     NoAnswer,                // the server fell silent before the mail was handed over
-    NoConfirmation,          // the whole mail was handed over, the server fell silent
+    NoConfirmation,          // the whole mail was written out, the server fell silent
 };
 
 struct SmtpResult {

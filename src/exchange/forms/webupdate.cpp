@@ -288,6 +288,9 @@ void TfrmWebUpdate2::CheckForUpdate()
     // refused connection only says that address is down.
     QString lastError;
     std::optional<QString> lastAnswer;
+    // The server named beside the error is the one whose answer is shown,
+    // not the last address tried.
+    QString answeredServer;
     std::unique_ptr<TWebUpdateServerInformation> found;
     for (const QString &address : UpdateUrlOrder(urls_, pickAddress)) {
         const QUrl url(address);
@@ -307,12 +310,16 @@ void TfrmWebUpdate2::CheckForUpdate()
             }
         }
         lastError = error;
-        if (client_.answered())
+        if (client_.answered()) {
             lastAnswer = error;
+            answeredServer = lblWebUpdateServer->text();
+        }
     }
     if (closing_)
         return;
     if (!found) {
+        if (lastAnswer)
+            lblWebUpdateServer->setText(answeredServer);
         ShowDownloadError(lastAnswer.value_or(lastError));
         return;
     }

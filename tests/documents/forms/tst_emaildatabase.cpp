@@ -110,6 +110,8 @@ private:
     // The account sends to a server of this mode from now on; an empty mode:
     // to a port where nobody listens.
     void useServer(const QString &mode);
+    // Adds bytes that do not compress to the database (none for 0).
+    void padDatabase(int bytes);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<TestSmtpServer> smtp_;
@@ -278,6 +280,16 @@ void TstEmailDatabase::useServer(const QString &mode)
     App().Settings.EmailAccounts[0].SMTPPort = port;
 }
 
+void TstEmailDatabase::padDatabase(int bytes)
+{
+    if (bytes == 0)
+        return;
+    QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("create table Padding (Data BLOB)")).exec());
+    QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Padding values (randomblob(:n))"))
+                .bind(QStringLiteral(":n"), bytes)
+                .exec());
+}
+
 void TstEmailDatabase::failedSendStaysOpen_data()
 {
     QTest::addColumn<QString>("mode");
@@ -286,15 +298,16 @@ void TstEmailDatabase::failedSendStaysOpen_data()
     const QString hint = "\r\rPlease also ensure that you do not have any Firewall software (e.g. Windows Firewall, "
                          "Zone Alarm) that is blocking the sending of email.";
     const QString check = "  Please check your Email options and ensure that your Server details are still correct.";
-    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
-                                "it took it.  The email may or may not have been delivered: please check with the "
-                                "recipient before you send it again.";
+    const QString unconfirmed = "The SMTP Server did not confirm that it took the email.  It is not known whether the "
+                                "whole email reached the server, so it may or may not have been delivered: please "
+                                "check with the recipient before you send it again.";
     const QString send = "Error occurred while Emailing." + check + hint;
+    const QString refused = "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: ";
     QTest::addRow("connection refused") << QString() << 0 << "Error connecting to SMTP Server." + check + hint;
-    QTest::addRow("mail refused (554)")
-        << "refuse-mail" << 0
-        << send + "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: "
-                  "554 5.7.1 Message rejected as spam";
+    QTest::addRow("mail refused (554)") << "refuse-mail" << 0 << send + refused + "554 5.7.1 Message rejected as spam";
+    // A temporary refusal is told as the server gave it, as a lasting one is.
+    QTest::addRow("server going down (421), then closed")
+        << "shutdown-at-end" << 2'800 << send + refused + "421 4.3.2 Service shutting down";
     QTest::addRow("no answer to DATA")
         << "stall-before-data" << 0 << send + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
     // Broken off before the server answered the end of the mail: not sent,
@@ -308,6 +321,9 @@ void TstEmailDatabase::failedSendStaysOpen_data()
     QTest::addRow("whole mail read, reset unanswered") << "reset-after-data" << 2'800 << send;
     // The server has the mail in these: sending it again may deliver it twice.
     QTest::addRow("no answer after the whole mail") << "stall-after-data" << 0 << unconfirmed;
+    // All of it written, but read only in part: nobody knows whether the
+    // rest would have reached the server.
+    QTest::addRow("4 KB of 20 KB read, then silent") << "stop-reading" << 2'800 << unconfirmed;
     QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << 0 << unconfirmed;
 }
 
@@ -317,12 +333,7 @@ void TstEmailDatabase::failedSendStaysOpen()
     QFETCH(int, padding);
     QFETCH(QString, message);
     useServer(mode);
-    if (padding > 0) {
-        QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("create table Padding (Data BLOB)")).exec());
-        QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Padding values (randomblob(:n))"))
-                    .bind(QStringLiteral(":n"), padding)
-                    .exec());
-    }
+    padDatabase(padding);
     // A silent server is given up on after this (the slow answer needs 8 s).
     App().Settings.SMTPAnswerTimeout = 3;
     RecordingMessageService messages;
@@ -330,6 +341,9 @@ void TstEmailDatabase::failedSendStaysOpen()
     prepareAndSend(window, true);
     if (mode.endsWith(QLatin1String("mid-mail")))
         QVERIFY2(smtp_->commands().endsWith(QStringLiteral("DATA broken off after 4096 bytes")),
+                 qPrintable(smtp_->commands().join(u'|')));
+    if (mode == QLatin1String("stop-reading"))
+        QVERIFY2(smtp_->commands().endsWith(QStringLiteral("DATA reading stopped after 4096 bytes")),
                  qPrintable(smtp_->commands().join(u'|')));
     QCOMPARE(window.result(), 0);
     QVERIFY(window.isVisible());
@@ -347,26 +361,31 @@ void TstEmailDatabase::failedSendStaysOpen()
 void TstEmailDatabase::sendCanBeCancelled_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("padding");   // as in failedSendStaysOpen
     QTest::addColumn<bool>("escape");   // Escape instead of the Cancel button
     QTest::addColumn<QString>("message");
     const QString notSent = "Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.";
-    const QString mayHaveGone = "Sending was cancelled after the whole email had been handed to the SMTP Server, "
-                                "before the server confirmed it.  The email may or may not have been delivered: "
-                                "please check with the recipient before you send it again.";
+    const QString mayHaveGone = "Sending was cancelled before the SMTP Server confirmed that it took the email.  It is "
+                                "not known whether the whole email reached the server, so it may or may not have been "
+                                "delivered: please check with the recipient before you send it again.";
     // The server would take the mail at once: the user cancels as the zip meter shows.
-    QTest::addRow("Cancel while the database is zipped") << "plain" << false << notSent;
-    QTest::addRow("Cancel while DATA is not answered") << "stall-before-data" << false << notSent;
-    QTest::addRow("Cancel at 100% with no answer") << "stall-after-data" << false << mayHaveGone;
-    QTest::addRow("Escape at 100% with no answer") << "stall-after-data" << true << mayHaveGone;
-    QTest::addRow("Escape while the answer comes slowly") << "slow-answer" << true << mayHaveGone;
+    QTest::addRow("Cancel while the database is zipped") << "plain" << 0 << false << notSent;
+    QTest::addRow("Cancel while DATA is not answered") << "stall-before-data" << 0 << false << notSent;
+    QTest::addRow("Cancel at 100% with no answer") << "stall-after-data" << 0 << false << mayHaveGone;
+    QTest::addRow("Escape at 100% with no answer") << "stall-after-data" << 0 << true << mayHaveGone;
+    QTest::addRow("Escape while the answer comes slowly") << "slow-answer" << 0 << true << mayHaveGone;
+    // The bar shows all of it sent, but the server read only the first 4 KB.
+    QTest::addRow("Cancel at the full bar, 4 KB of 20 KB read") << "stop-reading" << 2'800 << false << mayHaveGone;
 }
 
 void TstEmailDatabase::sendCanBeCancelled()
 {
     QFETCH(QString, mode);
+    QFETCH(int, padding);
     QFETCH(bool, escape);
     QFETCH(QString, message);
     useServer(mode);
+    padDatabase(padding);
     // Longer than the test needs: the user cancels well before.
     App().Settings.SMTPAnswerTimeout = 60;
     const bool whileZipping = mode == QLatin1String("plain");
@@ -411,6 +430,9 @@ void TstEmailDatabase::sendCanBeCancelled()
     QCOMPARE(shownPercent == 100, wholeMailSent);
     if (whileZipping)
         QVERIFY(smtp_->commands().isEmpty());   // the server was never asked
+    if (mode == QLatin1String("stop-reading"))
+        QVERIFY2(smtp_->commands().endsWith(QStringLiteral("DATA reading stopped after 4096 bytes")),
+                 qPrintable(smtp_->commands().join(u'|')));
     QCOMPARE(messages.texts(), QStringList{message});
     // Not sent as far as anyone knows: not logged, the window stays open for
     // another try, and Cancel now closes it.

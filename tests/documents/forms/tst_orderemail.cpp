@@ -241,9 +241,9 @@ void TstOrderEmail::unsentMailKeepsWindowOpen_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("message");
     const int english = LanguageEnglish, french = 7, german = 8;
-    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
-                                "it took it.  The email may or may not have been delivered: please check with the "
-                                "recipient before you send it again.";
+    const QString unconfirmed = "The SMTP Server did not confirm that it took the email.  It is not known whether the "
+                                "whole email reached the server, so it may or may not have been delivered: please "
+                                "check with the recipient before you send it again.";
     const QString send = "Error occurred while Emailing Data File.  Please check your Email options and ensure that "
                          "your Server details are still correct.\r\rPlease also ensure that you do not have any "
                          "Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.";
@@ -254,9 +254,33 @@ void TstOrderEmail::unsentMailKeepsWindowOpen_data()
     QTest::addRow("whole mail read, then silent") << "stall-after-data" << 8'600 << english << unconfirmed;
     QTest::addRow("whole mail read, then silent, in French")
         << "stall-after-data" << 8'600 << french
-        << QStringLiteral("L'e-mail complet a été remis au serveur SMTP, mais le serveur n'a pas confirmé l'avoir "
-                          "accepté.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant "
-                          "de l'envoyer à nouveau.");
+        << QStringLiteral("Le serveur SMTP n'a pas confirmé avoir accepté l'e-mail.  On ne sait pas si l'e-mail "
+                          "complet a atteint le serveur ; il a donc pu être remis ou non : veuillez vérifier auprès du "
+                          "destinataire avant de l'envoyer à nouveau.");
+    QTest::addRow("4 KB of 20 KB read, then silent") << "stop-reading" << 8'600 << english << unconfirmed;
+    // The server's answer to the end of the mail, a lasting refusal or a
+    // temporary one, is shown with its words.
+    const QString refused = "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: ";
+    QTest::addRow("mail refused (554)")
+        << "refuse-mail" << 0 << english << send + refused + "554 5.7.1 Message rejected as spam";
+    QTest::addRow("server going down (421), then closed")
+        << "shutdown-at-end" << 8'600 << english << send + refused + "421 4.3.2 Service shutting down";
+    QTest::addRow("server going down (421), in German")
+        << "shutdown-at-end" << 0 << german
+        << QStringLiteral("Beim Senden der Datendatei per E-Mail ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre "
+                          "E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.\r\rBitte "
+                          "stellen Sie außerdem sicher, dass keine Firewall-Software (z. B. Windows-Firewall, "
+                          "ZoneAlarm) das Senden von E-Mails blockiert.\r\rDer SMTP-Server hat die E-Mail abgelehnt, "
+                          "daher wurde sie nicht gesendet.  Die Antwort des Servers war: 421 4.3.2 Service shutting "
+                          "down");
+    QTest::addRow("server going down (421), in French")
+        << "shutdown-at-end" << 0 << french
+        << QStringLiteral("Une erreur s'est produite lors de l'envoi du fichier de données par e-mail.  Veuillez "
+                          "vérifier vos options de messagerie et vous assurer que les informations de votre serveur "
+                          "sont toujours correctes.\r\rVeuillez également vous assurer qu'aucun pare-feu (par ex. "
+                          "Pare-feu Windows, Zone Alarm) ne bloque l'envoi des e-mails.\r\rLe serveur SMTP a refusé "
+                          "l'e-mail, il n'a donc pas été envoyé.  La réponse du serveur était : 421 4.3.2 Service "
+                          "shutting down");
     // Broken off before the server answered the end of the mail: not sent,
     // however much of it the system had taken to send.
     QTest::addRow("4 KB of 20 KB read, then closed") << "close-mid-mail" << 8'600 << english << send;
@@ -307,6 +331,9 @@ void TstOrderEmail::unsentMailKeepsWindowOpen()
     QCOMPARE(!smtp.mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
     if (mode.endsWith(QLatin1String("mid-mail")))
         QVERIFY2(smtp.commands().endsWith(QStringLiteral("DATA broken off after 4096 bytes")),
+                 qPrintable(smtp.commands().join(u'|')));
+    if (mode == QLatin1String("stop-reading"))
+        QVERIFY2(smtp.commands().endsWith(QStringLiteral("DATA reading stopped after 4096 bytes")),
                  qPrintable(smtp.commands().join(u'|')));
     QCOMPARE(column("select count(*) from EmailStore").value(0).toInt(), before);
     QCOMPARE(column("select count(*) from Tasks"), memos);

@@ -234,8 +234,8 @@ void TstSendMail::unsentMailIsNotLogged_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("press");   // what the user presses once the server is silent: "", "button", "Escape"
     QTest::addColumn<QString>("message");
-    const QString mayHaveGone = "The email may or may not have been delivered: please check with the recipient "
-                                "before you send it again.";
+    const QString mayHaveGone = "It is not known whether the whole email reached the server, so it may or may not "
+                                "have been delivered: please check with the recipient before you send it again.";
     QTest::addRow("mail refused (554)")
         << "refuse-mail" << ""
         << SmtpFailureMessage(Mailer::PlainEmail, SmtpStep::Send)
@@ -243,16 +243,13 @@ void TstSendMail::unsentMailIsNotLogged_data()
                  "554 5.7.1 Message rejected as spam";
     QTest::addRow("answer a byte every 0.5 s")
         << "slow-answer" << ""
-        << "The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  "
-               + mayHaveGone;
+        << "The SMTP Server did not confirm that it took the email.  " + mayHaveGone;
     QTest::addRow("Don't Send Email while DATA is not answered")
         << "stall-before-data" << "button"
         << "Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.";
     QTest::addRow("Escape at 100% with no answer")
         << "stall-after-data" << "Escape"
-        << "Sending was cancelled after the whole email had been handed to the SMTP Server, before the server "
-           "confirmed it.  "
-               + mayHaveGone;
+        << "Sending was cancelled before the SMTP Server confirmed that it took the email.  " + mayHaveGone;
 }
 
 void TstSendMail::unsentMailIsNotLogged()

@@ -89,6 +89,8 @@ private slots:
     void check_data();
     void check();
     void refusedAddressesSaySo();
+    void errorNamesTheServerThatAnswered_data();
+    void errorNamesTheServerThatAnswered();
     void autoClose_data();
     void autoClose();
     void downloadResumesAfterBreak();
@@ -245,6 +247,50 @@ void TstWebUpdateWindow::refusedAddressesSaySo()
              QString("The address \"ftp://two.update.test/check\" was not used: Purvexa uses only secure (https) "
                      "addresses for Web Update."));
     QVERIFY(server_->requests.isEmpty());
+}
+
+void TstWebUpdateWindow::errorNamesTheServerThatAnswered_data()
+{
+    // Each address is the local server, which answers that it is not
+    // compatible ("answers"), or a loopback host where nobody listens.
+    QTest::addColumn<QString>("listed");   // the one address of WebUpdateURLs.ini
+    QTest::addColumn<QString>("builtIn1");
+    QTest::addColumn<QString>("builtIn2");
+    QTest::addColumn<QString>("server");   // "Web Update Server:"
+    QTest::addColumn<QString>("error");    // "Error Details"
+    const QString incompatible = "The Web Update Server Information is not compatible with this version of Purvexa.  "
+                                 "Please upgrade to a newer version to regain access to Web Update.";
+    QTest::addRow("listed address answers, the built-in ones refuse")
+        << "answers" << "127.0.0.2" << "127.0.0.3" << "http://127.0.0.1" << incompatible;
+    QTest::addRow("a built-in address answers between refusing ones")
+        << "127.0.0.2" << "answers" << "127.0.0.3" << "http://127.0.0.1" << incompatible;
+    QTest::addRow("none answers: the last address tried")
+        << "127.0.0.2" << "127.0.0.3" << "127.0.0.4" << "http://127.0.0.4" << "Error: Connection refused";
+}
+
+void TstWebUpdateWindow::errorNamesTheServerThatAnswered()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, builtIn1);
+    QFETCH(QString, builtIn2);
+    QFETCH(QString, server);
+    QFETCH(QString, error);
+    server_->handler = [](const FakeUpdateServer::Request &) { return FakeUpdateServer::unusable("v2"); };
+    auto address = [this](const QString &kind, const QString &path) {
+        if (kind == QLatin1String("answers"))
+            return server_->url(path);
+        QUrl refusing(FakeUpdateServer::refusingUrl(path));
+        refusing.setHost(kind);
+        return refusing.toString();
+    };
+    TestSupport::writeFile(App().AppDataFolder + "WebUpdateURLs.ini",
+                           "Version 1.0\r\n" + address(listed, "/listed").toLatin1() + "\r\n");
+    App().Settings.UpdateServerURL1 = address(builtIn1, "/one");
+    App().Settings.UpdateServerURL2 = address(builtIn2, "/two");
+    openAndCheck();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
+    QCOMPARE(w_->memErrorHTML->toPlainText(), error);
+    QCOMPARE(w_->lblWebUpdateServer->text(), server);
 }
 
 void TstWebUpdateWindow::autoClose_data()
