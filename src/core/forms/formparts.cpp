@@ -421,6 +421,13 @@ QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
     return edit;
 }
 
+void setWholeText(QLineEdit *edit, const QString &text)
+{
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(int(text.size()));
+    edit->setText(text);
+}
+
 void tabLeavesView(QAbstractItemView *view)
 {
     view->setTabKeyNavigation(false);
