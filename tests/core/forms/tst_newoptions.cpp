@@ -9,6 +9,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/typednumber.h"
 #include "support/spokenlanguage.h"
 #include "support/testsupport.h"
 
@@ -382,15 +383,7 @@ void TstNewOptions::taxRateTakesTheOrderWizardsRange()
         QCOMPARE(box->maximum(), 100.0);
     }
     QDoubleSpinBox *box = form->taxesPage->txtTaxRate1;
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    if (how == QLatin1String("Return"))
-        QTest::keyClick(box, Qt::Key_Return);
-    else if (how == QLatin1String("Tab"))
-        QTest::keyClick(box, Qt::Key_Tab);
-    else
-        form->btnClose->click();
+    TestSupport::typeNumber(box, typed, how, form->btnClose);
     QTRY_COMPARE(f_->messages.texts(), told.isEmpty() ? QStringList() : QStringList{told});
     if (told.isEmpty()) {
         QCOMPARE(form->result(), int(mrOk));

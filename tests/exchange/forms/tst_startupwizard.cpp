@@ -15,6 +15,7 @@
 #include "platform/messageservice.h"
 #include "support/fakecontactmanager.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/typednumber.h"
 #include "support/recordingmessageservice.h"
 #include "support/spokenlanguage.h"
 #include "support/testdb.h"
@@ -451,15 +452,7 @@ void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused()
     auto w = makeWizard();
     goTo(*w, TfrmStartupWizard::Taxes);
     QDoubleSpinBox *box = w->spnTaxRate1;
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    if (how == QLatin1String("Return"))
-        QTest::keyClick(box, Qt::Key_Return);
-    else if (how == QLatin1String("Tab"))
-        QTest::keyClick(box, Qt::Key_Tab);
-    else
-        w->btnNext->click();
+    TestSupport::typeNumber(box, typed, how, w->btnNext);
     QTRY_COMPARE(messages_->texts(), QStringList{told});
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(box->text(), typed);
@@ -498,10 +491,7 @@ void TstStartupWizard::taxRatesFromZeroToAHundredAreTaken()
     goTo(*w, TfrmStartupWizard::Taxes);
     for (QDoubleSpinBox *box : {w->spnTaxRate1, w->spnTaxRate2}) {
         QCOMPARE(box->maximum(), 100.0);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
+        TestSupport::typeNumber(box, typed, QStringLiteral("Return"), w->btnNext);
     }
     w->btnNext->click();
     QCOMPARE(messages_->texts(), QStringList());
