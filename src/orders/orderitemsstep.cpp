@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/startdefaults.h"
+#include "core/taxrates.h"
 #include "core/translation.h"
 #include "ordertotals.h"
 
@@ -395,11 +396,13 @@ void TOrderItemsStep::SetLineTaxUsed(int position, int tax, bool used)
 bool TOrderItemsStep::parseRate(const QString &answer, double &rate) const
 {
     if (!ParseAmount(answer, rate, App().DecimalSeparator)) {
-        ShowInfoMessage(TranslateText("Please enter a valid Tax Rate, e.g. 17.5."));
+        // The example in the form the language writes rates in, as the
+        // rate buttons show them.
+        ShowInfoMessage(TranslateText("Please enter a valid Tax Rate, e.g. %1.").arg(RateValueText(17.5)));
         return false;
     }
-    if (rate < 0 || rate > 100) {
-        ShowInfoMessage(TranslateText("Please enter a Tax Rate that is between 0 and 100."));
+    if (!IsValidTaxRate(rate)) {
+        ShowInfoMessage(TaxRateRangeMessage());
         return false;
     }
     return true;

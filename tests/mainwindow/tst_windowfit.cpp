@@ -19,7 +19,7 @@
 // screen less its taskbar: every window opens within the room the screen
 // leaves, frame and all, with its buttons and labels whole, and the
 // Suppliers tab ends a detail it cuts in "..." with the whole value in its
-// tool tip.
+// tool tip; the tutorial stays on the screen on every page.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -194,6 +194,8 @@ private slots:
     void panesKeepTheirShareWhateverTheTexts();
     void supplierDetailsEndInDotsWhereCut_data();
     void supplierDetailsEndInDotsWhereCut();
+    void tutorialStaysOnTheScreenOnEveryPage_data();
+    void tutorialStaysOnTheScreenOnEveryPage();
 
 private:
     // The main window, started in that language, Anna logged in.
@@ -1306,6 +1308,57 @@ void TstWindowFit::supplierDetailsEndInDotsWhereCut()
     } else {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
+}
+
+void TstWindowFit::tutorialStaysOnTheScreenOnEveryPage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("atStart");
+    addLanguageRows([](const char *language, int code) {
+        QTest::addRow("%s: Help > Tutorial...", language) << code << false;
+        QTest::addRow("%s: the first start", language) << code << true;
+    });
+}
+
+// The tutorial, opened by its command or at the start, paged through with
+// Next as the user does: on every page its frame stays within the room the
+// screen leaves, with its texts and buttons whole.
+void TstWindowFit::tutorialStaysOnTheScreenOnEveryPage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, atStart);
+    IniFile ini(App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini"));
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTutorial"), atStart);
+    QVERIFY(ini.save());
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    int pages = 0;
+    QStringList faults;
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmTutorial"), [&](QDialog *d) {
+        auto *next = d->findChild<QPushButton *>(QStringLiteral("btnNext"));
+        for (;;) {
+            settle();
+            ++pages;
+            const QRect frame = d->frameGeometry();
+            if (!area.contains(frame))
+                faults << QStringLiteral("page %1 at %2,%3 %4").arg(pages).arg(frame.x()).arg(frame.y()).arg(
+                    describe(frame.size()));
+            for (const QString &fault : partsNotWhole(d) + cutCaptions(d))
+                faults << QStringLiteral("page %1: %2").arg(pages).arg(fault);
+            if (!next->isEnabled() || pages > 7)
+                break;
+            next->click();
+        }
+        d->findChild<QPushButton *>(QStringLiteral("btnExit"))->click();
+    });
+    // The main window as the program shows it: maximised.
+    showMainWindowOn(QSize());
+    if (!atStart)
+        w_->command(QStringLiteral("tbiTutorial"))->trigger();
+    QTRY_COMPARE(pages, 7);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 namespace {

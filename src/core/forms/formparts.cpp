@@ -322,7 +322,9 @@ QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subti
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Base);
-    auto *titleLabel = new QLabel(title, panel);
+    // A long title or subtitle (a tutorial page's, in German) breaks into
+    // lines rather than widen a window beyond a small screen.
+    auto *titleLabel = new WrappingLabel(title, panel);
     titleLabel->setObjectName(QStringLiteral("lblTitle"));
     QFont bold = titleLabel->font();
     bold.setBold(true);
@@ -334,8 +336,6 @@ QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subti
     auto *texts = new QVBoxLayout;
     texts->addWidget(titleLabel);
     if (!subtitle.isEmpty()) {
-        // A long subtitle breaks into lines rather than widen a window
-        // beyond a small screen.
         auto *subtitleLabel = new WrappingLabel(subtitle, panel);
         subtitleLabel->setObjectName(QStringLiteral("lblSubtitle"));
         texts->addWidget(subtitleLabel);
@@ -419,6 +419,13 @@ QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
+}
+
+void setWholeText(QLineEdit *edit, const QString &text)
+{
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(int(text.size()));
+    edit->setText(text);
 }
 
 void tabLeavesView(QAbstractItemView *view)

@@ -146,6 +146,10 @@ QString typedCaption(const QString &typed);
 // A line edit of that object name taking at most maxLength characters (0:
 // Qt's own limit).
 QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
+// Puts a text the user did not type (a default, a stored value) into the
+// edit whole: the edit's limit holds what is typed, and grows to the text's
+// length rather than cut it.
+void setWholeText(QLineEdit *edit, const QString &text);
 
 // Tab and Shift+Tab leave the view for the window's next or previous control,
 // from a cell being edited too (what was typed is kept); the arrow keys move

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -258,6 +259,11 @@ void TfrmNewOptions::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+namespace {
+// A line edit's own limit, with none set.
+constexpr int QtLineEditLimit = 32767;
+}
+
 void TfrmNewOptions::FormShow()
 {
     if (auto *logo = findChild<QLabel *>(QStringLiteral("imgLogo")))
@@ -272,9 +278,20 @@ void TfrmNewOptions::FormShow()
                                 std::pair{pgcReporting, panReporting}})
         panel->setTitle(pages->tabText(pages->currentIndex()));
     pgcOptions->setCurrentIndex(qBound(0, StartPage, pgcOptions->count() - 1));
+    // A box's limit holds what the user types, never what the settings give
+    // it: a longer text (a default in a longer language, a value written
+    // elsewhere) is shown whole, and so saved as it was.
+    const QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
+    QList<int> limits;
+    for (QLineEdit *box : boxes) {
+        limits << box->maxLength();
+        box->setMaxLength(QtLineEditLimit);
+    }
     const TSettings &s = App().Settings;
     for (OptionsPage *page : std::as_const(pages_))
         page->load(s);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i]->setMaxLength(qMax(limits[i], int(boxes[i]->text().size())));
 }
 
 void TfrmNewOptions::elbtnModifyClick()

@@ -3,6 +3,7 @@
 #include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/taxrates.h"
 #include "core/translation.h"
 
 #include <QFocusEvent>
@@ -157,4 +158,14 @@ bool TakeTypedNumbers(QWidget *form)
         if (!box->takeTypedNumber())
             return false;
     return true;
+}
+
+NumberSpinBox *TaxRateBox(const char *name, QWidget *parent)
+{
+    auto *box = new NumberSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setDecimals(3);
+    box->setRange(0, MaxTaxRate);
+    box->setRangeMessage(TaxRateRangeMessage());
+    return box;
 }

@@ -60,3 +60,8 @@ private:
 // refuses: false, after its message, with its page brought forward and the
 // focus in it.
 bool TakeTypedNumbers(QWidget *form);
+
+// The box a tax rate that new lines take is typed into (the options', the
+// start-up wizard's): three decimals, from 0 to 100, and a rate outside
+// that range refused as an order line's is.
+NumberSpinBox *TaxRateBox(const char *name, QWidget *parent);

@@ -21,6 +21,7 @@ class QWidget;
 namespace OptionsParts {
 
 using FormParts::lineEdit;
+using FormParts::setWholeText;
 QCheckBox *checkBox(const char *name, const char *caption, QWidget *parent);
 QPushButton *pushButton(const char *name, const char *caption, QWidget *parent);
 QDoubleSpinBox *decimalEdit(const char *name, int decimals, double maximum, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "core/forms/optionstaxespage.h"
 
+#include "core/forms/numberinput.h"
 #include "core/forms/optionsparts.h"
 #include "core/settings.h"
 
@@ -18,13 +19,13 @@ OptionsTaxesPage::OptionsTaxesPage()
     form->addRow(chkUseTaxRate1);
     txtTaxRate1Name = lineEdit("txtTaxRate1Name", 50, this);
     addRow(form, "Tax Rate 1 Name:", txtTaxRate1Name);
-    txtTaxRate1 = decimalEdit("txtTaxRate1", 3, 999.999, this);
+    txtTaxRate1 = TaxRateBox("txtTaxRate1", this);
     addRow(form, "Tax Rate 1 (%):", txtTaxRate1);
     chkUseTaxRate2 = checkBox("chkUseTaxRate2", "Use Tax Rate 2", this);
     form->addRow(chkUseTaxRate2);
     txtTaxRate2Name = lineEdit("txtTaxRate2Name", 50, this);
     addRow(form, "Tax Rate 2 Name:", txtTaxRate2Name);
-    txtTaxRate2 = decimalEdit("txtTaxRate2", 3, 999.999, this);
+    txtTaxRate2 = TaxRateBox("txtTaxRate2", this);
     addRow(form, "Tax Rate 2 (%):", txtTaxRate2);
     chkCompoundTax = checkBox("chkCompoundTax",
                               "Use Compound Tax (Tax 2 will be applied to the sum of the Order Value and Tax 1)", this);

@@ -82,8 +82,9 @@ void OptionsTextLabelsPage::resetLabels()
         != mrYes)
         return;
     // The page's button: it may refill labels of either page, in the
-    // dictionary's language as the defaults are.
+    // dictionary's language as the defaults are, and whole where that
+    // language's default is longer than a label typed in the box.
     for (const TTextLabelEntry &e : OptionsTextLabels())
         if (e.resetBy == page_)
-            first_->textLabelEdits.value(QLatin1String(e.control))->setText(TranslateText(e.resetText));
+            setWholeText(first_->textLabelEdits.value(QLatin1String(e.control)), TranslateText(e.resetText));
 }

@@ -4382,8 +4382,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Ein Stückpreis kann nicht negativ sein.  Bitte geben Sie einen Preis von 0 oder mehr ein.</translation>
     </message>
     <message>
-        <source>Please enter a valid Tax Rate, e.g. 17.5.</source>
-        <translation>Bitte geben Sie einen gültigen Steuersatz ein, z. B. 17.5.</translation>
+        <source>Please enter a valid Tax Rate, e.g. %1.</source>
+        <translation>Bitte geben Sie einen gültigen Steuersatz ein, z. B. %1.</translation>
     </message>
     <message>
         <source>Please enter a Tax Rate that is between 0 and 100.</source>

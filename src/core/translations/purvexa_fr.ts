@@ -4378,8 +4378,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Un prix unitaire ne peut pas être négatif.  Veuillez saisir un prix supérieur ou égal à 0.</translation>
     </message>
     <message>
-        <source>Please enter a valid Tax Rate, e.g. 17.5.</source>
-        <translation>Veuillez saisir un taux de taxe valide, par ex. 17.5.</translation>
+        <source>Please enter a valid Tax Rate, e.g. %1.</source>
+        <translation>Veuillez saisir un taux de taxe valide, par ex. %1.</translation>
     </message>
     <message>
         <source>Please enter a Tax Rate that is between 0 and 100.</source>

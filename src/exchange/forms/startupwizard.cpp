@@ -45,15 +45,6 @@ QLineEdit *edit(const char *name, int maxLength, QFormLayout *form, const QStrin
     return e;
 }
 
-QDoubleSpinBox *rateEdit(const char *name, QWidget *page)
-{
-    auto *spin = new NumberSpinBox(page);
-    spin->setObjectName(QLatin1String(name));
-    spin->setDecimals(3);
-    spin->setRange(0, 999.999);
-    return spin;
-}
-
 QCheckBox *checkBox(const char *name, const QString &caption, QWidget *page)
 {
     auto *box = new QCheckBox(caption, page);
@@ -203,12 +194,12 @@ void TfrmStartupWizard::buildTaxes()
     chkUseTaxRate1 = checkBox("chkUseTaxRate1", text("Use Tax Rate 1"), page);
     form->addRow(chkUseTaxRate1);
     edtTaxRate1Name = edit("edtTaxRate1Name", Limits::TaxNameLength, form, text("Tax Rate 1 Name:"), page);
-    spnTaxRate1 = rateEdit("spnTaxRate1", page);
+    spnTaxRate1 = TaxRateBox("spnTaxRate1", page);
     form->addRow(FormParts::labelFor(text("Tax Rate 1 (%):"), spnTaxRate1, page), spnTaxRate1);
     chkUseTaxRate2 = checkBox("chkUseTaxRate2", text("Use Tax Rate 2"), page);
     form->addRow(chkUseTaxRate2);
     edtTaxRate2Name = edit("edtTaxRate2Name", Limits::TaxNameLength, form, text("Tax Rate 2 Name:"), page);
-    spnTaxRate2 = rateEdit("spnTaxRate2", page);
+    spnTaxRate2 = TaxRateBox("spnTaxRate2", page);
     form->addRow(FormParts::labelFor(text("Tax Rate 2 (%):"), spnTaxRate2, page), spnTaxRate2);
     chkCompoundTax = checkBox(
         "chkCompoundTax", text("Use Compound Tax (Tax 2 will be applied to the sum of the Order Value and Tax 1)"), page);

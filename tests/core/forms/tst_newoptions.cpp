@@ -9,6 +9,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/typednumber.h"
 #include "support/spokenlanguage.h"
 #include "support/testsupport.h"
 
@@ -180,6 +181,8 @@ private slots:
     void typedRatesAndMarginsAreReadAsMeant();
     void typedNumberOutsideItsRangeIsRefused_data();
     void typedNumberOutsideItsRangeIsRefused();
+    void taxRateTakesTheOrderWizardsRange_data();
+    void taxRateTakesTheOrderWizardsRange();
 
 private:
     std::unique_ptr<TfrmNewOptions> openForm();
@@ -282,9 +285,9 @@ void TstNewOptions::typedNumberOutsideItsRangeIsRefused_data()
     const int German = 8;
     const int French = 7;
     QTest::addRow("tax rate, German form") << int(LanguageEnglish) << false << "1.234,5"
-                                           << "Please enter a number between 0 and 999.999.";
+                                           << "Please enter a Tax Rate that is between 0 and 100.";
     QTest::addRow("tax rate, English form in German") << German << false << "1,234.5"
-                                                      << "Bitte geben Sie eine Zahl zwischen 0 und 999,999 ein.";
+                                                      << "Bitte geben Sie einen Steuersatz zwischen 0 und 100 ein.";
     QTest::addRow("margin, French form") << int(LanguageEnglish) << true << "1 234,5"
                                          << "Please enter a number between 0 and 50.";
     QTest::addRow("margin, above 50 in French") << French << true << "51"
@@ -337,6 +340,63 @@ void TstNewOptions::typedNumberOutsideItsRangeIsRefused()
     form->btnClose->click();
     QCOMPARE(form->result(), int(mrOk));
     QCOMPARE(margin ? s.TopReportMargin : s.TaxRate1, 12.0);
+}
+
+void TstNewOptions::taxRateTakesTheOrderWizardsRange_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how"); // "Return", "Tab" or "Save"
+    QTest::addColumn<QString>("told"); // empty: taken
+    const int German = 8;
+    const std::pair<const char *, int> languages[] = {{"English", int(LanguageEnglish)}, {"German", German}};
+    for (const auto &[name, language] : languages) {
+        const QString refused = language == German ? QStringLiteral("Bitte geben Sie einen Steuersatz zwischen 0 und 100 ein.")
+                                                   : QStringLiteral("Please enter a Tax Rate that is between 0 and 100.");
+        for (const char *how : {"Return", "Tab", "Save"})
+            QTest::addRow("%s, 150, %s", name, how) << language << "150" << how << refused;
+        QTest::addRow("%s, 100", name) << language << "100" << "Save" << "";
+        QTest::addRow("%s, 0", name) << language << "0" << "Save" << "";
+    }
+}
+
+// A default tax rate is a rate an order line takes: 150 (a slip for 15,0) is
+// refused as the order wizard refuses it for a line, in its words, by Return,
+// Tab or Save alike; 0 and 100 are taken.
+void TstNewOptions::taxRateTakesTheOrderWizardsRange()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    TSettings &s = App().Settings;
+    s.TaxRate1 = 19;
+    s.TaxRate2 = 7;
+    auto form = openForm();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->treeGeneral->setCurrentItem(form->treeGeneral->topLevelItem(1));
+    QCOMPARE(form->pgcGeneral->currentWidget(), static_cast<QWidget *>(form->taxesPage));
+    for (QDoubleSpinBox *box : {form->taxesPage->txtTaxRate1, form->taxesPage->txtTaxRate2}) {
+        QCOMPARE(box->minimum(), 0.0);
+        QCOMPARE(box->maximum(), 100.0);
+    }
+    QDoubleSpinBox *box = form->taxesPage->txtTaxRate1;
+    TestSupport::typeNumber(box, typed, how, form->btnClose);
+    QTRY_COMPARE(f_->messages.texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    if (told.isEmpty()) {
+        QCOMPARE(form->result(), int(mrOk));
+        QCOMPARE(s.TaxRate1, typed.toDouble());
+        return;
+    }
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), typed);
+    QVERIFY(form->isVisible());
+    // Save after the refusal is refused too: nothing is stored.
+    form->btnClose->click();
+    QCOMPARE(form->result(), 0);
+    QCOMPARE(s.TaxRate1, 19.0);
 }
 
 void TstNewOptions::init()

@@ -15,6 +15,7 @@
 #include "platform/messageservice.h"
 #include "support/fakecontactmanager.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/typednumber.h"
 #include "support/recordingmessageservice.h"
 #include "support/spokenlanguage.h"
 #include "support/testdb.h"
@@ -89,6 +90,8 @@ private slots:
     void taxRateOfTheChosenLanguage();
     void typedTaxRateOutsideItsRangeIsRefused_data();
     void typedTaxRateOutsideItsRangeIsRefused();
+    void taxRatesFromZeroToAHundredAreTaken_data();
+    void taxRatesFromZeroToAHundredAreTaken();
     void mailValuesOffered_data();
     void mailValuesOffered();
     void portMustBeUsable_data();
@@ -417,16 +420,21 @@ void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("typed");
-    // Return moves on to the next field; "Next >>" checks the page.
-    QTest::addColumn<bool>("byReturn");
+    // "Return" moves on to the next field, "Tab" too; "Next" checks the page.
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("told");
-    const QString english = QStringLiteral("Please enter a number between 0 and 999.999.");
-    QTest::addRow("English, German form, Next") << int(LanguageEnglish) << "1.234,5" << false << english;
-    QTest::addRow("English, above the range, Return") << int(LanguageEnglish) << "1000" << true << english;
-    QTest::addRow("German, its own form, Return")
-        << 8 << "1.234,5" << true << QStringLiteral("Bitte geben Sie eine Zahl zwischen 0 und 999,999 ein.");
+    // The order wizard's range and words for a line's rate.
+    const QString english = QStringLiteral("Please enter a Tax Rate that is between 0 and 100.");
+    const QString german = QStringLiteral("Bitte geben Sie einen Steuersatz zwischen 0 und 100 ein.");
+    QTest::addRow("English, German form, Next") << int(LanguageEnglish) << "1.234,5" << "Next" << english;
+    QTest::addRow("English, above the range, Return") << int(LanguageEnglish) << "1000" << "Return" << english;
+    QTest::addRow("German, its own form, Return") << 8 << "1.234,5" << "Return" << german;
     QTest::addRow("French, its own form, Next")
-        << 7 << "1 234,5" << false << QStringLiteral("Veuillez saisir un nombre compris entre 0 et 999,999.");
+        << 7 << "1 234,5" << "Next" << QStringLiteral("Veuillez saisir un taux de taxe compris entre 0 et 100.");
+    for (const char *how : {"Return", "Tab", "Next"}) {
+        QTest::addRow("English, 150, %s", how) << int(LanguageEnglish) << "150" << how << english;
+        QTest::addRow("German, 150, %s", how) << 8 << "150" << how << german;
+    }
 }
 
 // A tax rate typed outside its range is refused, never stored as the number
@@ -436,7 +444,7 @@ void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused()
 {
     QFETCH(int, language);
     QFETCH(QString, typed);
-    QFETCH(bool, byReturn);
+    QFETCH(QString, how);
     QFETCH(QString, told);
     const SpokenLanguage speaking(language);
     QVERIFY(speaking.chosen);
@@ -444,13 +452,7 @@ void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused()
     auto w = makeWizard();
     goTo(*w, TfrmStartupWizard::Taxes);
     QDoubleSpinBox *box = w->spnTaxRate1;
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    if (byReturn)
-        QTest::keyClick(box, Qt::Key_Return);
-    else
-        w->btnNext->click();
+    TestSupport::typeNumber(box, typed, how, w->btnNext);
     QTRY_COMPARE(messages_->texts(), QStringList{told});
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(box->text(), typed);
@@ -464,6 +466,38 @@ void TstStartupWizard::typedTaxRateOutsideItsRangeIsRefused()
     QCOMPARE(w->page(), TfrmStartupWizard::ImportSuppliers);
     QCOMPARE(settings_.TaxRate1, 12.0);
     QCOMPARE(messages_->texts(), QStringList{told});
+    w->hide();
+}
+
+void TstStartupWizard::taxRatesFromZeroToAHundredAreTaken_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    for (const auto &[name, language] : {std::pair{"English", int(LanguageEnglish)}, std::pair{"German", 8}})
+        for (const char *typed : {"100", "0"})
+            QTest::addRow("%s, %s", name, typed) << language << typed;
+}
+
+// Both ends of the range are rates: each box takes them, by Return and Next.
+void TstStartupWizard::taxRatesFromZeroToAHundredAreTaken()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
+    settings_.TaxRate1 = 7;
+    settings_.TaxRate2 = 7;
+    auto w = makeWizard();
+    goTo(*w, TfrmStartupWizard::Taxes);
+    for (QDoubleSpinBox *box : {w->spnTaxRate1, w->spnTaxRate2}) {
+        QCOMPARE(box->maximum(), 100.0);
+        TestSupport::typeNumber(box, typed, QStringLiteral("Return"), w->btnNext);
+    }
+    w->btnNext->click();
+    QCOMPARE(messages_->texts(), QStringList());
+    QCOMPARE(w->page(), TfrmStartupWizard::ImportSuppliers);
+    QCOMPARE(settings_.TaxRate1, typed.toDouble());
+    QCOMPARE(settings_.TaxRate2, typed.toDouble());
     w->hide();
 }
 

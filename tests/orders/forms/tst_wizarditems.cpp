@@ -662,25 +662,36 @@ void TstWizardItems::typedDiscountOutsideTheRangeIsRefused()
 
 void TstWizardItems::rateBoxKeepsARefusedRate_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<bool>("delivery");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("told");
+    const int English = LanguageEnglish;
     const QString between = QStringLiteral("Please enter a Tax Rate that is between 0 and 100.");
     const QString valid = QStringLiteral("Please enter a valid Tax Rate, e.g. 17.5.");
-    QTest::addRow("line, above 100") << false << "100.01" << between;
-    QTest::addRow("line, grouped") << false << "1.234,5" << between;
-    QTest::addRow("line, letters") << false << "x" << valid;
-    QTest::addRow("delivery, below 0") << true << "-1" << between;
-    QTest::addRow("delivery, grouped") << true << "1 234,5" << between;
+    QTest::addRow("line, above 100") << English << false << "100.01" << between;
+    QTest::addRow("line, grouped") << English << false << "1.234,5" << between;
+    QTest::addRow("line, letters") << English << false << "x" << valid;
+    QTest::addRow("delivery, below 0") << English << true << "-1" << between;
+    QTest::addRow("delivery, grouped") << English << true << "1 234,5" << between;
+    // The example is written as the language writes the rates ("19,0%").
+    QTest::addRow("line, no number, English") << English << false << "1,2,3" << valid;
+    QTest::addRow("line, no number, German")
+        << 8 << false << "1,2,3" << "Bitte geben Sie einen gültigen Steuersatz ein, z. B. 17,5.";
+    QTest::addRow("delivery, no number, French")
+        << 7 << true << "1,2,3" << "Veuillez saisir un taux de taxe valide, par ex. 17,5.";
 }
 
 // The real rate input box: after the refusal it stays open with the typed
 // rate and the focus, and the rate mended in it is taken.
 void TstWizardItems::rateBoxKeepsARefusedRate()
 {
+    QFETCH(int, language);
     QFETCH(bool, delivery);
     QFETCH(QString, typed);
     QFETCH(QString, told);
+    const SpokenLanguage speaking(language);
+    QVERIFY(speaking.chosen);
     auto dialog = open();
     addLine(*dialog, 2, 1, "3");
     messages_->messages.clear();
