@@ -132,9 +132,24 @@ QString EmptyRecordReason()
     return TranslateText(QStringLiteral("every field is empty"));
 }
 
-bool LeftOutByWidth(ImportWidthRule rule, int fields, int width)
+int FilledImportFields(const ImportRecord &record)
 {
-    return fields > width || (fields < width && rule == ImportWidthRule::Drop);
+    qsizetype n = record.size();
+    while (n > 0 && QStringView(record.at(n - 1)).trimmed().isEmpty())
+        --n;
+    return int(n);
+}
+
+QString WidthLeftOutReason(ImportWidthRule rule, ImportRecordWidth record, ImportRecordWidth first)
+{
+    // The fields past the limit are not looked at: a record cut there is
+    // taken as filled to its end.
+    auto filled = [](ImportRecordWidth w) { return w.fields > MaxImportFields ? w.fields : w.filled; };
+    if (filled(record) > first.fields)
+        return FieldCountReason(filled(record), first.fields);
+    if (rule == ImportWidthRule::Drop && record.fields < filled(first))
+        return FieldCountReason(record.fields, filled(first));
+    return {};
 }
 
 QString FieldCountReason(int fields, int width)
@@ -268,8 +283,9 @@ bool TImportRecordCursor::next(Read &read)
         }
         const int first = line_;
         bool quoted = false;
-        bool filled = false;
-        read.record = reader_.readRecord(window_, line_, quoted, read.fields, size, texts_ ? nullptr : &filled);
+        read.record = reader_.readRecord(window_, line_, quoted, read.fields, size, texts_ ? nullptr : &read.filled);
+        if (texts_)
+            read.filled = FilledImportFields(read.record);
         read.line = first + 1;
         window_.releaseBefore(line_);
         if (size.tooLong) {
@@ -277,7 +293,7 @@ bool TImportRecordCursor::next(Read &read)
             read.leftOut = line_ - first > 1 ? LongRecordReason() : LongLineReason();
         } else if (reader_.options_.quotedFieldsOnly && !quoted)
             read.leftOut = NoQuotedFieldReason();
-        else if (texts_ ? IsEmptyImportRecord(read.record) : !filled)
+        else if (read.filled == 0)
             read.leftOut = EmptyRecordReason();
         else
             read.leftOut.clear();
@@ -331,9 +347,12 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     if (report)
         for (const ImportCutRecord &c : std::as_const(report->cut))
             cutFields.insert(c.line, c.fields);
-    auto fieldsOf = [&](qsizetype i) { return cutFields.value(lineOf(i), int(records.at(i).size())); };
-    const int width = fieldsOf(0);
-    const qsizetype padded = std::min(width, MaxImportFields);
+    auto widthOf = [&](qsizetype i) {
+        const ImportRecord &record = records.at(i);
+        return ImportRecordWidth{cutFields.value(lineOf(i), int(record.size())), FilledImportFields(record)};
+    };
+    const ImportRecordWidth first = widthOf(0);
+    const qsizetype padded = std::min(first.fields, MaxImportFields);
     QList<ImportRecord> kept;
     QList<int> keptLines;
     QList<ImportLeftOut> dropped;
@@ -341,9 +360,8 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     keptLines.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
         ImportRecord &record = records[i];
-        const int fields = fieldsOf(i);
-        if (LeftOutByWidth(options_.widthRule, fields, width)) {
-            dropped.append({lineOf(i), FieldCountReason(fields, width)});
+        if (const QString reason = WidthLeftOutReason(options_.widthRule, widthOf(i), first); !reason.isEmpty()) {
+            dropped.append({lineOf(i), reason});
             continue;
         }
         while (record.size() < padded)
@@ -364,12 +382,14 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
 }
 
 ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
-                                          RecordBytes &size, bool *filled) const
+                                          RecordBytes &size, int *filled) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
     quoted = false;
     fields = 0;
+    if (filled)
+        *filled = 0;
     qsizetype at = 0;
     // The fields after the limit are read to find the record's end, not
     // kept; nor is any field of a record too long to be read.
@@ -378,8 +398,8 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
             record << std::move(text);
     };
     auto count = [&fields, &size, filled](bool text) {
-        if (++fields <= MaxImportFields && !size.tooLong)
-            *filled = *filled || text;
+        if (++fields <= MaxImportFields && !size.tooLong && text)
+            *filled = fields;
     };
     for (;;) {
         const QString &s = *lines.at(line);

@@ -18,15 +18,27 @@
 // close a field is taken as a character of its field, and a field that
 // never closes properly ends with its own line: no record after it is lost.
 
-// What becomes of records whose field count differs from the first one's.
-// A longer record is always left out: its fields no longer line up with the
-// columns, and a field past the last one would be lost without a word.
+// What becomes of records whose field count differs from the first one's
+// (the title row, when the file has one). A longer record is always left
+// out: its fields no longer line up with the columns, and a field past the
+// last one would be lost without a word.
 enum class ImportWidthRule {
     Pad,  // shorter ones get empty fields up to the width
     Drop, // shorter ones are left out too
 };
-// Whether the rule leaves out a record of that many fields.
-bool LeftOutByWidth(ImportWidthRule rule, int fields, int width);
+
+// A record's fields as the width rule counts them: those the file gave it,
+// and those up to its last one of the first MaxImportFields that holds more
+// than blanks.
+struct ImportRecordWidth {
+    int fields = 0;
+    int filled = 0;
+};
+// Why the rule leaves out a record measured by the first one; empty when it
+// is taken. Empty fields at the end of a row, or of the first one, decide
+// nothing: some programs end every row with a delimiter, or leave a last
+// empty field off. A record longer than MaxImportFields counts every field.
+QString WidthLeftOutReason(ImportWidthRule rule, ImportRecordWidth record, ImportRecordWidth first);
 
 struct DelimitedReaderOptions {
     QChar delimiter = QLatin1Char(',');
@@ -81,6 +93,9 @@ using ImportRecord = QStringList;
 
 // True when no field of the record holds more than blanks.
 bool IsEmptyImportRecord(const ImportRecord &record);
+// The fields of the record up to its last one that holds more than blanks;
+// 0 when none does.
+int FilledImportFields(const ImportRecord &record);
 
 // A row of the file that was not imported: the line it begins on (from 1)
 // and why.
@@ -191,6 +206,7 @@ public:
         ImportRecord record;
         int line = 0;   // the line it begins on (from 1)
         int fields = 0; // the fields the file gave it, those cut off too
+        int filled = 0; // those kept, up to the last one holding more than blanks
         // Why it is left out (no quoted field where one is asked for, no
         // text, or longer than MaxImportLineBytes); empty when it is
         // returned.
@@ -236,9 +252,10 @@ public:
     QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr,
                                            const QList<qint64> &lineBytes = {}) const;
 
-    // The width rule, the first record giving the width; a record cut at the
-    // field limit counts the fields the file gave it. The report's record
-    // lines and cut records, when given, are kept in step.
+    // The width rule, the first record (the title row, when the records
+    // have one) giving the width; a record cut at the field limit counts the
+    // fields the file gave it. The report's record lines and cut records,
+    // when given, are kept in step.
     void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr) const;
 
 private:
@@ -247,11 +264,12 @@ private:
     struct RecordBytes;
     QList<ImportRecord> split(QStringList &lines, const QList<qint64> &lineBytes, bool release,
                               ImportParseReport *report) const;
-    // With filled given, no field is kept: it tells whether any of the first
-    // MaxImportFields held more than blanks. A record longer than
-    // MaxImportLineBytes is read to its end, none of it kept past the bound.
+    // With filled given, no field is kept: it tells how many of the first
+    // MaxImportFields go up to the last one holding more than blanks. A
+    // record longer than MaxImportLineBytes is read to its end, none of it
+    // kept past the bound.
     ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields, RecordBytes &size,
-                            bool *filled = nullptr) const;
+                            int *filled = nullptr) const;
     bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field, RecordBytes &size) const;
 
     DelimitedReaderOptions options_;

@@ -273,19 +273,20 @@ bool ImportRecordStream::readNext(ImportRecord &record, int &line)
         }
         if (above_ == 0) {
             above_ = -1; // the start row: what follows it is named
+            // It gives the width, a title row too: its titles name the
+            // columns the rows below fill.
+            first_ = {read.fields, read.filled};
             if (titleRow_ > 0) {
                 // A cut title row lost no data.
                 titleRow_ = 0;
                 continue;
             }
         }
-        if (width_ < 0)
-            width_ = read.fields;
-        if (LeftOutByWidth(rule_, read.fields, width_)) {
-            leaveOut(read.line, FieldCountReason(read.fields, width_));
+        if (const QString reason = WidthLeftOutReason(rule_, {read.fields, read.filled}, first_); !reason.isEmpty()) {
+            leaveOut(read.line, reason);
             continue;
         }
-        const qsizetype padded = texts_ ? std::min(width_, MaxImportFields) : 0;
+        const qsizetype padded = texts_ ? std::min(first_.fields, MaxImportFields) : 0;
         while (read.record.size() < padded)
             read.record << QString();
         if (read.fields > MaxImportFields && ++cutCount_ <= NamedImportRows)
@@ -515,6 +516,14 @@ void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int
     // A cut title row lost no data.
     const int firstLine = report.recordLines.isEmpty() ? std::numeric_limits<int>::max() : report.recordLines.constFirst();
     report.cut.removeIf([firstLine](const ImportCutRecord &row) { return row.line < firstLine; });
+}
+
+void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles,
+                    const TDelimitedReader &reader)
+{
+    TakeImportRows(records, report, startRow, false);
+    reader.ApplyWidthRule(records, &report);
+    TakeImportRows(records, report, 1, titles);
 }
 
 namespace {

@@ -100,8 +100,9 @@ ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QLi
 // a field still open, at most MaxImportLineBytes of them (a longer record is
 // read through, not held, and named): the records from the start row on (1 for the first
 // record), without the title row when titles is set, the width rule applied
-// with the first of them giving the width. The same records, rows left out
-// and rows cut as TakeImportRows and ApplyWidthRule leave of the whole file.
+// with the start row (the title row too) giving the width. The same records,
+// rows left out and rows cut as TakeImportRows with the reader leaves of the
+// whole file.
 class ImportRecordStream
 {
 public:
@@ -150,7 +151,7 @@ private:
     ImportWidthRule rule_;
     int above_;     // records still to pass before the start row
     int titleRow_;  // the title row still to pass (0 or 1)
-    int width_ = -1;
+    ImportRecordWidth first_; // the start row's, which gives the width
     bool texts_ = true;
     void leaveOut(int line, const QString &reason);
     QList<ImportLeftOut> leftOut_;
@@ -164,6 +165,11 @@ private:
 // the rows it names above the start row, and the title row as cut, are no
 // longer named.
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles);
+// The same, the reader's width rule applied with the start row (the title
+// row too) giving the width: the records an import takes, and the rows it
+// names.
+void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles,
+                    const TDelimitedReader &reader);
 
 // The rows of each kind the final message names one by one; of more it
 // tells how many.

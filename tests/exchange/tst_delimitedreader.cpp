@@ -303,6 +303,55 @@ void TstDelimitedReader::files_data()
                    {"Fir", "Fay", "bar"}}
         << QList<int>{1, 2, 4, 5} << QList<int>{3};
 
+    // The first row gives the width, a title row too; empty fields at the
+    // end of a row, or of the first one, do not count. For the suppliers a
+    // row that leaves off its empty last fields gets them back; for the
+    // products (drop) a row without a field the first one fills is left out.
+    const DelimitedReaderOptions excel = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    const DelimitedReaderOptions products = ProductImportReaderOptions(ProductImportSource::ExcelOrOther);
+    const QByteArray narrowFirst = "CompanyName,SalesContact,EmailAddress,City,Notes\r\n"
+                                   "Narrow Ltd,N,n@x.example,York\r\n"
+                                   "Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
+                                   "Elm Ltd,Ed,e@x.example,Hull,net 60\r\n"
+                                   "Ash Ltd,Al,a@x.example,Bath,cash\r\n";
+    const Records narrowTitles{{"CompanyName", "SalesContact", "EmailAddress", "City", "Notes"}};
+    const Records narrowFull{{"Oak Ltd", "Olive", "o@x.example", "Leeds", "net 30"},
+                             {"Elm Ltd", "Ed", "e@x.example", "Hull", "net 60"},
+                             {"Ash Ltd", "Al", "a@x.example", "Bath", "cash"}};
+    QTest::addRow("a first supplier without its empty last field")
+        << excel << narrowFirst
+        << narrowTitles + Records{{"Narrow Ltd", "N", "n@x.example", "York", ""}} + narrowFull
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{};
+    QTest::addRow("a first product without its empty last field")
+        << products << narrowFirst << narrowTitles + narrowFull << QList<int>{1, 3, 4, 5} << QList<int>{2};
+    const QByteArray titleComma = "Company,Contact,Notes,\r\nOak,Olive,net 30\r\nElm,Ed,\r\nAsh,Al\r\nFir,Fay,bar,x\r\n";
+    QTest::addRow("a title row ending in a delimiter, suppliers")
+        << excel << titleComma
+        << Records{{"Company", "Contact", "Notes", ""}, {"Oak", "Olive", "net 30", ""}, {"Elm", "Ed", "", ""},
+                   {"Ash", "Al", "", ""}, {"Fir", "Fay", "bar", "x"}}
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{};
+    QTest::addRow("a title row ending in a delimiter, products")
+        << products << titleComma
+        << Records{{"Company", "Contact", "Notes", ""}, {"Oak", "Olive", "net 30", ""}, {"Elm", "Ed", "", ""},
+                   {"Fir", "Fay", "bar", "x"}}
+        << QList<int>{1, 2, 3, 5} << QList<int>{4};
+    const QByteArray rowCommas = "Company,Contact,Notes\r\nOak,Olive,net 30,\r\nElm,Ed,,\r\nAsh,Al,cash,,\r\n"
+                                 "Fir,Fay,bar,extra,\r\nBay,Bo,\r\n";
+    const Records rowCommasKept{{"Company", "Contact", "Notes"}, {"Oak", "Olive", "net 30", ""}, {"Elm", "Ed", "", ""},
+                                {"Ash", "Al", "cash", "", ""}, {"Bay", "Bo", ""}};
+    QTest::addRow("rows ending in delimiters, suppliers")
+        << excel << rowCommas << rowCommasKept << QList<int>{1, 2, 3, 4, 6} << QList<int>{5};
+    QTest::addRow("rows ending in delimiters, products")
+        << products << rowCommas << rowCommasKept << QList<int>{1, 2, 3, 4, 6} << QList<int>{5};
+    // Without a title row the first record gives the width, as ever.
+    const QByteArray untitled = "Oak,Olive,net 30\r\nElm,Ed\r\nAsh,Al,cash,x\r\nFir,Fay,bar,\r\n";
+    QTest::addRow("no title row, suppliers")
+        << excel << untitled << Records{{"Oak", "Olive", "net 30"}, {"Elm", "Ed", ""}, {"Fir", "Fay", "bar", ""}}
+        << QList<int>{1, 2, 4} << QList<int>{3};
+    QTest::addRow("no title row, products")
+        << products << untitled << Records{{"Oak", "Olive", "net 30"}, {"Fir", "Fay", "bar", ""}} << QList<int>{1, 4}
+        << QList<int>{2, 3};
+
     // Records of nothing but blanks, quoted or not, or a line break in
     // quotes, are left out; a field of one doubled quote is text.
     QTest::addRow("records of blank fields")
@@ -346,8 +395,7 @@ void TstDelimitedReader::filesReadAsAStream()
           std::tuple{1, false, Counted}, std::tuple{1, true, Counted}, std::tuple{3, false, Counted}}) {
         ImportParseReport whole;
         QList<ImportRecord> expected = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &whole);
-        TakeImportRows(expected, whole, startRow, titles);
-        reader.ApplyWidthRule(expected, &whole);
+        TakeImportRows(expected, whole, startRow, titles, reader);
 
         QBuffer device(&file);
         QVERIFY(device.open(QIODevice::ReadOnly));

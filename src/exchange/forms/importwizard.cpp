@@ -514,9 +514,8 @@ void TImportWizard::nextClick()
             const QTableWidgetItem *cell = grdPreview->item(startRow_ - 1, c);
             titleList_ << (cell ? cell->text() : QString());
         }
-        if (startRow_ > 1)
-            records_.erase(records_.begin(), records_.begin() + std::min<qsizetype>(startRow_ - 1, records_.size()));
         titles_ = cbFirstRowTitles->isChecked();
+        takeRows();
         showFieldsCut();
         buildMappingTree();
         fillTargetFieldList();
@@ -557,8 +556,8 @@ QString TImportWizard::unreadableNumbers() const
         qsizetype filled = 0;
         qsizetype unreadable = 0;
         QString example;
-        for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r) {
-            const QString field = records_.at(r).value(column.fieldNumber).trimmed();
+        for (const ImportRecord &row : takenRows_) {
+            const QString field = row.value(column.fieldNumber).trimmed();
             if (field.isEmpty())
                 continue;
             ++filled;
@@ -716,17 +715,26 @@ QList<ImportColumn> TImportWizard::columns() const
     return out;
 }
 
+void TImportWizard::takeRows()
+{
+    takenRows_ = records_;
+    ImportParseReport report;
+    report.recordLines = previewLines_;
+    report.cut = previewCut_;
+    TakeImportRows(takenRows_, report, startRow_, titles_, TDelimitedReader(chosenReaderOptions()));
+}
+
 void TImportWizard::fillSamples(QTreeWidgetItem *item)
 {
     lstSampleInformation->clear();
-    if (!item || !item->parent() || records_.isEmpty())
+    if (!item || !item->parent() || startRow_ > records_.size())
         return;
     const int field = item->text(FieldColumn).toInt();
-    if (field >= records_.constFirst().size())
+    if (field >= records_.at(startRow_ - 1).size())
         return;
-    for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r)
-        if (field < records_.at(r).size())
-            lstSampleInformation->addItem(shownField(records_.at(r).at(field)));
+    for (const ImportRecord &row : std::as_const(takenRows_))
+        if (field < row.size())
+            lstSampleInformation->addItem(shownField(row.at(field)));
 }
 
 void TImportWizard::reject()

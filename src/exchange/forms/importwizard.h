@@ -93,7 +93,7 @@ public:
     int startRow() const { return startRow_; }
     bool titlesInFirstRow() const { return titles_; }
     // The records of the preview, without the rows above the start row.
-    const QList<ImportRecord> &previewRecords() const { return records_; }
+    QList<ImportRecord> previewRecords() const { return records_.mid(startRow_ - 1); }
 
     // Sets a column item's target unless the mapping then refuses it; true
     // when it was set.
@@ -205,6 +205,9 @@ private:
     void buildMappingTree();
     void fillTargetFieldList();
     void autoMapFields();
+    // The rows of the preview the import takes, as it takes those of the
+    // file.
+    void takeRows();
     void fillSamples(QTreeWidgetItem *item);
     void setMappedIcon(QTreeWidgetItem *item);
     void browseFile();
@@ -228,6 +231,9 @@ private:
     QStringList titleList_;
     QStringList targets_;
     QList<ImportRecord> records_;
+    // Those the import takes: from the start row on, without the title row,
+    // the width rule applied.
+    QList<ImportRecord> takenRows_;
     // The line each record of the preview begins on, and the records of the
     // preview cut at the field limit.
     QList<int> previewLines_;

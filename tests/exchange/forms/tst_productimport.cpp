@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -160,6 +161,8 @@ private slots:
     void distributorMarkChosenAgainAfterTheWarning();
     void wholeEurosWithADashForTheCents_data();
     void wholeEurosWithADashForTheCents();
+    void rowsMeasuredByTheFirstRow_data();
+    void rowsMeasuredByTheFirstRow();
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
@@ -902,6 +905,109 @@ void TstProductImportForm::wholeEurosWithADashForTheCents()
                          "Line 5: the price \"-5,00\" is negative; a product's price cannot be below 0"});
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")),
              (QStringList{"A-100|12", "A-200|0.5", "A-300|1234"}));
+}
+
+void TstProductImportForm::rowsMeasuredByTheFirstRow_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    const QString leftOut = done + QStringLiteral("\r\n\r\nThese lines of the file were not imported:\r\n");
+    // A product lacking a field the titles name is left out and named: the
+    // others are stored, measured by the titles.
+    QTest::addRow("the first product without its empty price label")
+        << QByteArray("OrderCode,Description,Price,PriceLabel1\r\n"
+                      "P01,Bolt,1.00\r\n"
+                      "P02,Nut,2.00,each\r\n"
+                      "P03,Washer,3.00,box\r\n"
+                      "P04,Pin,4.00,\r\n")
+        << true << LanguageEnglish << QStringList{"P02|Nut|2", "P03|Washer|3", "P04|Pin|4"}
+        << leftOut + "Line 2: the number of fields (3) differs from the first record's (4)";
+    QTest::addRow("the first product without its empty price label, de")
+        << QByteArray("OrderCode,Description,Price,PriceLabel1\r\n"
+                      "P01,Bolt,1.00\r\n"
+                      "P02,Nut,2.00,each\r\n")
+        << true << 8 << QStringList{"P02|Nut|2"}
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 2: die Anzahl der Felder (3) weicht von der des ersten Datensatzes (4) ab");
+    QTest::addRow("a title row ending in a comma")
+        << QByteArray("OrderCode,Description,Price,\r\nP01,Bolt,1.00\r\nP02,Nut,2.00\r\n") << true
+        << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2"} << done;
+    QTest::addRow("rows ending in commas")
+        << QByteArray("OrderCode,Description,Price\r\n"
+                      "P01,Bolt,1.00,\r\n"
+                      "P02,Nut,2.00,,\r\n"
+                      "P03,Washer,3.00,zinc,\r\n"
+                      "P04,Pin,\r\n")
+        << true << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2", "P04|Pin|0"}
+        << leftOut + "Line 4: the number of fields (4) differs from the first record's (3)";
+    // The prices are checked on the rows stored: those a size outside quotes
+    // makes wider are named, not taken for unreadable prices.
+    QTest::addRow("wider rows with a size before the price")
+        << QByteArray("OrderCode,Description,Price\r\n"
+                      "P01,Bolt,1.00\r\n"
+                      "P02,Nut,2.00\r\n"
+                      "P03,Bolt,5-10 mm,1.20\r\n"
+                      "P04,Nut,6-8 mm,0.80\r\n"
+                      "P05,Pin,2-4 mm,0.10\r\n"
+                      "P06,Washer,3-5 mm,0.05\r\n")
+        << true << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2"}
+        << leftOut + "Line 4: the number of fields (4) differs from the first record's (3)\r\n"
+                     "Line 5: the number of fields (4) differs from the first record's (3)\r\n"
+                     "Line 6: the number of fields (4) differs from the first record's (3)\r\n"
+                     "Line 7: the number of fields (4) differs from the first record's (3)";
+    // Without titles the first record gives the width, as before.
+    QTest::addRow("no title row")
+        << QByteArray("P01,Bolt,1.00\r\nP02,Nut\r\nP03,Washer,3.00,\r\n") << false << LanguageEnglish
+        << QStringList{"P01|Bolt|1", "P03|Washer|3"}
+        << leftOut + "Line 2: the number of fields (2) differs from the first record's (3)";
+}
+
+// The first row gives the width, the title row when it holds the titles; a
+// product without a field the first row fills is left out and named, and
+// empty fields at the end of a row, or of the title row, never make a row be
+// left out. The mapping page's samples are the products stored.
+void TstProductImportForm::rowsMeasuredByTheFirstRow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, titles);
+    QFETCH(int, language);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    App().DecimalSeparator = QLatin1Char('.');
+    TfrmProductsImport w;
+    start(w, Spreadsheet, file);
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), file.count("\r\n"));
+    w.cbFirstRowTitles->setChecked(titles);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    const QStringList targets{"OrderCode", "Description", "Price"};
+    for (int i = 0; i < targets.size(); ++i)
+        if (!titles)
+            QVERIFY(w.chooseTarget(root->child(i), targets.at(i)));
+    QCOMPARE(targetsOf(w).mid(0, 3), targets);
+    w.tvFieldMappings->setCurrentItem(root->child(0));
+    QStringList codes;
+    for (const QString &row : std::as_const(stored))
+        codes << row.section(QLatin1Char('|'), 0, 0);
+    QStringList samples;
+    for (int i = 0; i < w.lstSampleInformation->count(); ++i)
+        samples << w.lstSampleInformation->item(i)->text();
+    QCOMPARE(samples, codes);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), stored);
 }
 
 void TstProductImportForm::exportExplanations_data()

@@ -147,6 +147,8 @@ private slots:
     void notesWithDecimalCommasKeepTheSemicolon();
     void widerRowNamedShorterPadded_data();
     void widerRowNamedShorterPadded();
+    void rowsMeasuredByTheFirstRow_data();
+    void rowsMeasuredByTheFirstRow();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
@@ -303,6 +305,14 @@ void TstSupplierImportForm::startRowAndNoTitles()
     QCOMPARE(root->child(3)->text(0), QStringLiteral("Field #3"));
     for (int i = 0; i < root->childCount(); ++i)
         QCOMPARE(targetOf(w, i), QStringLiteral("(None)"));
+    w.tvFieldMappings->setCurrentItem(root->child(2));
+    QCOMPARE(samples(w), (QStringList{"BIRCH OFFICE SUPPLY", "Elm & Co"}));
+    // Back on the preview and on again with the same start row: the same rows.
+    w.btnBack->click();
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    w.btnNext->click();
+    QCOMPARE(w.startRow(), 3);
+    root = w.tvFieldMappings->topLevelItem(0);
     w.tvFieldMappings->setCurrentItem(root->child(2));
     QCOMPARE(samples(w), (QStringList{"BIRCH OFFICE SUPPLY", "Elm & Co"}));
     QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("CompanyName")));
@@ -767,11 +777,14 @@ void TstSupplierImportForm::discountsReadWithTheFilesMark_data()
                        + negativeDe.arg("-10") + "\r\nZeile 4: " + negativeDe.arg(QStringLiteral("\u201310"))
                        + "\r\nZeile 5: " + negativeDe.arg("(5)") + "\r\nZeile 6: " + aboveDe.arg("150")
                        + "\r\nZeile 7: " + aboveDe.arg("1,234.50") + "\r\nZeile 10: " + negativeDe.arg("(0)")};
+    // The titles give the width: the rows a "; netto" makes wider are named.
     QTest::addRow("German list with \"; netto\" in a note")
         << german.toUtf8() << 8 << true << ";" << "," << ""
-        << QStringList{QStringLiteral("M\u00fcller GmbH|2.5"), "Weber KG|3", "Schulz AG|1.5", "Braun OHG|0.5",
-                       "Krause GmbH|1"}
-        << QStringList{};
+        << QStringList{"Weber KG|3", "Braun OHG|0.5", "Krause GmbH|1"}
+        << QStringList{QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                                      "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                                      "Zeile 2: die Anzahl der Felder (5) weicht von der des ersten Datensatzes (4) ab\r\n"
+                                      "Zeile 4: die Anzahl der Felder (5) weicht von der des ersten Datensatzes (4) ab")};
 }
 
 // The discounts are read with the decimal mark the file's numbers show,
@@ -1023,6 +1036,107 @@ void TstSupplierImportForm::widerRowNamedShorterPadded()
     QCOMPARE(messages_->texts(), QStringList{told});
     QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
                                QStringLiteral("CompanyName, SalesContact, Notes")),
+             stored);
+}
+
+void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    // Some exporters leave a row's empty last field off.
+    QTest::addRow("the first supplier without its empty notes")
+        << QByteArray("CompanyName,SalesContact,EmailAddress,City,Notes\r\n"
+                      "Narrow Ltd,N,n@x.example,York\r\n"
+                      "Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
+                      "Elm Ltd,Ed,e@x.example,Hull,net 60\r\n"
+                      "Ash Ltd,Al,a@x.example,Bath,cash\r\n")
+        << true << LanguageEnglish
+        << QStringList{"Narrow Ltd|N|n@x.example|York|", "Oak Ltd|Olive|o@x.example|Leeds|net 30",
+                       "Elm Ltd|Ed|e@x.example|Hull|net 60", "Ash Ltd|Al|a@x.example|Bath|cash"}
+        << done;
+    // A spreadsheet ends its title row with a delimiter for a column without
+    // a title, or every row for one left empty.
+    QTest::addRow("a title row ending in a comma")
+        << QByteArray("CompanyName,SalesContact,EmailAddress,City,Notes,\r\n"
+                      "Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
+                      "Elm Ltd,Ed,e@x.example,Hull\r\n")
+        << true << LanguageEnglish
+        << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Elm Ltd|Ed|e@x.example|Hull|"} << done;
+    // A row wider by a field that holds text is still named, a comma after
+    // it or not.
+    QTest::addRow("rows ending in commas, de")
+        << QByteArray("CompanyName,SalesContact,EmailAddress,City,Notes\r\n"
+                      "Oak Ltd,Olive,o@x.example,Leeds,net 30,\r\n"
+                      "Elm Ltd,Ed,e@x.example,Hull,,,\r\n"
+                      "Fir Ltd,Fay,f@x.example,Bath,net 60,cash,\r\n"
+                      "Ash Ltd,Al,a@x.example,York,cash,\r\n")
+        << true << 8
+        << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Elm Ltd|Ed|e@x.example|Hull|",
+                       "Ash Ltd|Al|a@x.example|York|cash"}
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 4: die Anzahl der Felder (6) weicht von der des ersten Datensatzes (5) ab");
+    // Without titles the first record gives the width, as before.
+    QTest::addRow("no title row, fr")
+        << QByteArray("Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
+                      "Narrow Ltd,N,n@x.example,York\r\n"
+                      "Fir Ltd,Fay,f@x.example,Bath,net 60,cash\r\n"
+                      "Ash Ltd,Al,a@x.example,York,cash,\r\n")
+        << false << 7
+        << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Narrow Ltd|N|n@x.example|York|",
+                       "Ash Ltd|Al|a@x.example|York|cash"}
+        << QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\n"
+                          "Ces lignes du fichier n'ont pas \u00e9t\u00e9 import\u00e9es :\r\n"
+                          "Ligne 3 : le nombre de champs (6) diff\u00e8re de celui du premier enregistrement (5)");
+}
+
+// The first row gives the width, the title row when it holds the titles:
+// a row that leaves off its empty last fields gets them back, and empty
+// fields at the end of a row, or of the title row, never make a row be left
+// out. The mapping page's samples are the rows stored, also after going
+// back to the preview and on again.
+void TstSupplierImportForm::rowsMeasuredByTheFirstRow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, titles);
+    QFETCH(int, language);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    QStringList companies;
+    for (const QString &row : std::as_const(stored))
+        companies << row.section(QLatin1Char('|'), 0, 0);
+    TfrmCustomerImport w;
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), file.count("\r\n"));
+    w.cbFirstRowTitles->setChecked(titles);
+    for (int pass = 0; pass < 2; ++pass) {
+        w.btnNext->click();
+        QCOMPARE(w.page(), TImportWizard::FieldMappings);
+        QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+        const QStringList targets{"CompanyName", "SalesContact", "EmailAddress", "City", "Notes"};
+        for (int i = 0; i < targets.size(); ++i)
+            if (!titles)
+                QVERIFY(w.chooseTarget(root->child(i), targets.at(i)));
+        w.tvFieldMappings->setCurrentItem(root->child(0));
+        QCOMPARE(samples(w), companies);
+        if (pass == 0)
+            w.btnBack->click();
+    }
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
+                               QStringLiteral("CompanyName, SalesContact, EmailAddress, City, Notes")),
              stored);
 }
 
