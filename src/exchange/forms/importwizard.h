@@ -92,8 +92,6 @@ public:
     // flag, as the preview page was left.
     int startRow() const { return startRow_; }
     bool titlesInFirstRow() const { return titles_; }
-    // The records of the preview, without the rows above the start row.
-    QList<ImportRecord> previewRecords() const { return records_.mid(startRow_ - 1); }
 
     // Sets a column item's target unless the mapping then refuses it; true
     // when it was set.

@@ -161,14 +161,13 @@ void TfrmBackupDB::elbtnExportOrderInformationClick()
             written = exportOne(all.at(i), folder);
     busy_ = false;
     btnClose->setEnabled(true);
-    // Damage in the file is named once, by the export's command, as soon as
-    // this window has closed.
-    if (!written && databaseDamageMet(TdmOrders::dbKavelund())) {
-        reject();
+    if (!written) {
+        // Damage in the file is named once, by the export's command, as soon
+        // as this window has closed.
+        if (databaseDamageMet(TdmOrders::dbKavelund()))
+            reject();
         return;
     }
-    if (!written)
-        return;
     setStatus(TranslateText(QStringLiteral("Export Complete!")));
     ShowInfoMessage(TranslateText(QStringLiteral("Export Complete!")) + QStringLiteral("\r\n\r\n")
                     + TranslateText(QStringLiteral("You can find your Exported Files in the folder:"))
