@@ -87,6 +87,13 @@ public:
     virtual bool showAdministratorLogIn(UserList &users) = 0;
     // Tells the user that another computer holds the lock, and who.
     virtual void showDatabaseInUse(const QString &userName, const QString &action) = 0;
+    // While the orders are put away (a load stopped on the file: damaged, or
+    // not one the program can use) the connection is closed. A command that
+    // reads the file has the file now in its place loaded first, as Refresh
+    // Database does. True when the orders are loaded (or were not put away);
+    // false when the load stopped again, having told the user why: the
+    // command must not begin.
+    virtual bool loadOrdersPutAway() { return true; }
     // SQLite found the database file damaged while a command worked (see
     // databaseDamageMet): the user is told once, naming the file, with the
     // start's offer of the newest intact backup in its place; until that is

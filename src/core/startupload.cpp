@@ -50,10 +50,18 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // No start reads every page, so damage a command met during the day is
     // told here by the connection: nothing more reads or writes the file
     // before the user has chosen.
+    // With the orders put away the user may have put a sound copy in the
+    // damaged file's place, by renaming it there or copying it over the
+    // file; a copy keeps the file's identity, so the file now there is
+    // read whole and checked.
     const QString damaged = damagedDatabaseFile(TdmOrders::dbKavelund());
     if (!damaged.isEmpty() && QFileInfo(damaged) == QFileInfo(s.DatabaseLocation)) {
-        host_.enableCommands(false);
-        return damagedFile(s.DatabaseLocation);
+        if (!host_.ordersPutAway()
+            || services_.checkWholeDatabaseFile(s.DatabaseLocation) != DatabaseFileCheck::Intact) {
+            host_.enableCommands(false);
+            return damagedFile(s.DatabaseLocation);
+        }
+        forgetDatabaseFileDamage(s.DatabaseLocation);
     }
 
     if (!resolveDatabaseFile()) {
@@ -79,7 +87,8 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
             TranslateText(QStringLiteral("The file below is not a PROGRAM_NAME Database.  It may be empty or damaged, "
                                          "or belong to another program."))
             + QStringLiteral("\n\n") + QDir::toNativeSeparators(s.DatabaseLocation));
-        return stop(NotADatabase);
+        return notLoaded(NotADatabase, TranslateText(QStringLiteral("Your Orders are not loaded because the Database "
+                                                                    "file is not a PROGRAM_NAME Database.")));
     }
 
     // SQLite is not asked to read the whole file at every start: that holds
@@ -94,12 +103,14 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
         "problem with the Installation, an Upgrade or with your computer."));
+    const QString linkFailed = TranslateText(
+        QStringLiteral("Your Orders are not loaded because the Database could not be opened."));
     QString why;
     if (!dm_.open(s.DatabaseLocation, &why)) {
         if (databaseFailureOf(why) == DatabaseFailure::Damaged)
             return damagedFile(s.DatabaseLocation);
         showDatabaseErrorMessage(linkError);
-        return stop(LinkFailed);
+        return notLoaded(LinkFailed, linkFailed);
     }
     // The version is read several times below, each failure shown on its
     // own: a damaged page under it is named once, first.
@@ -125,14 +136,15 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return damagedFile(s.DatabaseLocation);
     if (!chained) {
         showDatabaseErrorMessage(linkError);
-        return stop(LinkFailed);
+        return notLoaded(LinkFailed, linkFailed);
     }
     QString version;
     QString expected;
     QString notes;
     if (!CheckDatabaseVersion(version, expected, notes)) {
         showDatabaseErrorMessage(IncompatibleVersionMessage(version, expected));
-        return stop(IncompatibleVersion);
+        return notLoaded(IncompatibleVersion, TranslateText(QStringLiteral("Your Orders are not loaded because the "
+                                                                           "Database version is incompatible.")));
     }
 
     // A file of the right version may still have lost a table or column (an
@@ -143,7 +155,9 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         if (wholeFileDamaged(s.DatabaseLocation))
             return damagedFile(s.DatabaseLocation);
         showDamagedLayout(layoutFaults);
-        return stop(DamagedLayout);
+        return notLoaded(DamagedLayout, TranslateText(QStringLiteral("Your Orders are not loaded because tables or "
+                                                                     "columns of the Database are missing or of the "
+                                                                     "wrong type.")));
     }
 
     // The day's backups read the whole file: its check comes first, under
@@ -375,10 +389,16 @@ StartupLoad::Outcome StartupLoad::damagedFile(const QString &path)
     host_.setLoadingPanelVisible(true);
     if (restoreDamagedDatabase(path))
         return tmrLoadOrdersTimer();
-    // Not a load that never ends: the pane says why there are no orders.
-    host_.showOrdersNotLoaded(TranslateText(QStringLiteral("Your Orders are not loaded because the Database file is "
-                                                           "damaged.")));
-    return stop(DamagedFile);
+    return notLoaded(DamagedFile, TranslateText(QStringLiteral("Your Orders are not loaded because the Database file "
+                                                               "is damaged.")));
+}
+
+StartupLoad::Outcome StartupLoad::notLoaded(Outcome outcome, const QString &why)
+{
+    // Not a load that never ends: the pane says why there are no orders, and
+    // they stay put away until a load reads the file again.
+    host_.showOrdersNotLoaded(why);
+    return stop(outcome);
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)

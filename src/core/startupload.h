@@ -50,6 +50,11 @@ public:
     // The panel says why the orders are not loaded, in place of the loading
     // text and its progress, with the tree hidden.
     virtual void showOrdersNotLoaded(const QString &why) = 0;
+    // The orders are put away: a load stopped on the file (found damaged,
+    // or not one the program can use) and the pane says why. A load asked
+    // for then (Refresh Database, a command that reads the file) reads the
+    // file now in its place afresh, as at the program's start.
+    virtual bool ordersPutAway() const { return false; }
     // Loads the orders and fills the order tree, as the Connect button does.
     // With holdFailures, what the loader could not read is returned instead
     // of being shown, and when there is any the tree is left unfilled and
@@ -203,6 +208,8 @@ private:
     // SQLite's check of the whole file, under the shared lock, found it damaged.
     bool wholeFileDamaged(const QString &path);
     Outcome damagedFile(const QString &path);
+    // Stops with the loading panel saying why the orders are not shown.
+    Outcome notLoaded(Outcome outcome, const QString &why);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

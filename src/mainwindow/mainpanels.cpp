@@ -475,6 +475,11 @@ void TfrmMainKavelundPurvexa::showOrdersNotLoaded(const QString &why)
     panDatabaseLoading->show();
 }
 
+bool TfrmMainKavelundPurvexa::ordersPutAway() const
+{
+    return orderTree_ && orderTree_->isPutAway();
+}
+
 void TfrmMainKavelundPurvexa::showLoadingStatus(const QString &text)
 {
     lblOrderLoadingStatus->setText(text);

@@ -398,6 +398,14 @@ void TfrmMainKavelundPurvexa::loadAsAtStart()
     Q_EMIT startupLoadDue();
 }
 
+bool TfrmMainKavelundPurvexa::loadOrdersPutAway()
+{
+    if (!ordersPutAway())
+        return true;
+    loadAsAtStart();
+    return !ordersPutAway();
+}
+
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     // The wizard never opens over a command's dialog: the request is tried
@@ -414,9 +422,9 @@ void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
     // A file known damaged is not read again: the user is told so, with the
-    // offer of a backup, as at start. Orders put away with a damaged file
-    // are loaded as at start too: another file may lie in its place now.
-    if (databaseDamageMet(TdmOrders::dbKavelund()) || orderTree_->isPutAway()) {
+    // offer of a backup, as at start. Orders put away are loaded as at start
+    // too: another file may lie in its place now.
+    if (databaseDamageMet(TdmOrders::dbKavelund()) || ordersPutAway()) {
         loadAsAtStart();
         return;
     }

@@ -115,6 +115,7 @@ public:
     void databaseDamaged() override;
     // The start-up load, now: the damage named, or the file read again.
     void loadAsAtStart();
+    bool loadOrdersPutAway() override;
     void reloadOrders() override;
     std::unique_ptr<LoadedOrdersKeeper> keepLoadedOrders() override;
     void updateRestoreMenuCaptions() override;
@@ -158,6 +159,7 @@ public:
     void setOrderTreeVisible(bool visible) override;
     void setLoadingPanelVisible(bool visible) override;
     void showOrdersNotLoaded(const QString &why) override;
+    bool ordersPutAway() const override;
     // A text in the loading panel, painted at once: the work that follows
     // keeps the event loop waiting.
     void showLoadingStatus(const QString &text);

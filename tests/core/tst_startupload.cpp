@@ -41,6 +41,13 @@ const QString LinkError = QStringLiteral(
     "with the Installation, an Upgrade or with your computer.");
 const QString VersionCheckError = QStringLiteral("An error occurred while checking the Purvexa Database Version.");
 
+// What the loading panel says in place of "Loading your Orders..." when the
+// load stopped with it shown.
+QString notLoaded(const QString &why)
+{
+    return "orders not loaded: Your Orders are not loaded because " + why;
+}
+
 QString notADatabase(const QString &path)
 {
     return QStringLiteral("The file below is not a Purvexa Database.  It may be empty or damaged, or belong to "
@@ -295,6 +302,7 @@ void TstStartupLoad::missingFileIsNeverCreated()
     QVERIFY(!QFileInfo::exists(missing));
     QCOMPARE(f_->messages.texts(), (QStringList{Question, LinkError + ErrorTail}));
     QVERIFY(f_->host.panelVisible);
+    QCOMPARE(f_->log.filter("orders not loaded"), QStringList{notLoaded("the Database could not be opened.")});
     QVERIFY(!f_->host.commandsEnabled);
     QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
     QVERIFY(!f_->log.contains("search on"));
@@ -309,6 +317,7 @@ void TstStartupLoad::damagedFileKeepsTheLoadingPanel()
     QCOMPARE(f_->messages.texts(), QStringList{LinkError + ErrorTail});
     QVERIFY(!f_->host.treeVisible);
     QVERIFY(f_->host.panelVisible);
+    QCOMPARE(f_->log.filter("orders not loaded"), QStringList{notLoaded("the Database could not be opened.")});
     QVERIFY(!f_->log.contains("load orders"));
     // A file that does not open is not backed up either: the copies would
     // only fail, blaming something else first.
@@ -352,6 +361,8 @@ void TstStartupLoad::fileThatIsNotADatabase()
     QCOMPARE(f_->messages.texts(), QStringList{notADatabase(path) + ErrorTail});
     QCOMPARE(f_->messages.messages[0].icon, int(IconError));
     QVERIFY(f_->host.panelVisible);
+    QCOMPARE(f_->log.filter("orders not loaded"),
+             QStringList{notLoaded("the Database file is not a Purvexa Database.")});
     QVERIFY(!f_->host.treeVisible);
     QVERIFY(!f_->host.commandsEnabled);
     QVERIFY(!f_->log.contains("load orders"));
@@ -659,6 +670,7 @@ void TstStartupLoad::emptyVersionTable()
     const QStringList expected = {VersionCheckError, VersionCheckError, VersionCheckError, VersionCheckError,
                                   incompatible("Unknown") + ErrorTail};
     QCOMPARE(f_->messages.texts(), expected);
+    QCOMPARE(f_->log.filter("orders not loaded"), QStringList{notLoaded("the Database version is incompatible.")});
 }
 
 void TstStartupLoad::damagedLayoutIsNamedAndNotOpened_data()
@@ -728,6 +740,8 @@ void TstStartupLoad::damagedLayoutIsNamedAndNotOpened()
     // As with an incompatible version: nothing is loaded, the commands stay
     // off, and the file is neither repaired nor written.
     QVERIFY(f_->host.panelVisible);
+    QCOMPARE(f_->log.filter("orders not loaded"),
+             QStringList{notLoaded("tables or columns of the Database are missing or of the wrong type.")});
     QVERIFY(!f_->host.commandsEnabled);
     QVERIFY(!f_->log.contains("load orders"));
     QVERIFY(!f_->log.contains("load users"));

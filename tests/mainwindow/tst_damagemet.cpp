@@ -5,9 +5,11 @@
 // the damaged file and the offer of a backup, first and only once; what it
 // says was written is what the file holds; and after No nothing more is
 // written, the orders pane says why it is empty, and Refresh tells it again.
-// After No nothing reads or shows the list put away, a command that would
-// read the file names the damage again, and a sound file put in the damaged
-// one's place is loaded at Refresh.
+// After No nothing reads or shows the list put away, and a command that
+// would read the file reads the file now in the damaged one's place first,
+// as Refresh does: the damage is named again, a sound file (renamed there or
+// copied over it) is loaded and the command goes on, another program's file
+// is named as such.
 
 #include "core/appglobals.h"
 #include "core/database/connection.h"
@@ -28,6 +30,7 @@
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -41,10 +44,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -429,12 +434,20 @@ void TstDamageMet::afterNoWhatStaysOnTellsTheTruth_data()
     QTest::addRow("Send Database to Support") << "tbiEmailOrdersDatabase";
     QTest::addRow("Archive old PDFs") << "tbiArchiveOrderPDf";
     QTest::addRow("an intact copy put in its place, Refresh") << "replaced";
+    // Copied over the damaged file, which keeps its identity.
+    QTest::addRow("an intact copy copied over it, Refresh") << "copied";
+    // Before any Refresh: the command loads the file in place first.
+    QTest::addRow("an intact copy put in its place, Export") << "replaced, tbiDatabaseExport";
+    QTest::addRow("an intact copy put in its place, Archive old PDFs") << "replaced, tbiArchiveOrderPDf";
+    QTest::addRow("another program's database put in its place, Refresh") << "foreign";
+    QTest::addRow("another program's database put in its place, Export") << "foreign, tbiDatabaseExport";
 }
 
 // The archive meets damage in an index, and the user answers No to the
 // offer of a backup: the orders stay put away and nothing reads the closed
 // file; a command that would copy it names the damage with the offer again;
-// a sound file put in the damaged one's place is loaded at Refresh.
+// a sound file put in the damaged one's place is loaded at Refresh or by
+// the next command that reads it, and another program's is named.
 void TstDamageMet::afterNoWhatStaysOnTellsTheTruth()
 {
     QFETCH(QString, after);
@@ -502,21 +515,99 @@ void TstDamageMet::afterNoWhatStaysOnTellsTheTruth()
         putAway();
         QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile,
                                                            StartupLoad::DamagedFile}));
-    } else if (after == "replaced") {
-        // A sound copy put in the damaged file's place by hand.
+    } else if (after.startsWith("replaced") || after == "copied") {
+        // A sound copy put in the damaged file's place by hand: renamed
+        // there, or copied over it.
         const QString copy = folder_ + "/Sound copy.mdb";
         QVERIFY(QFile::copy(path_, copy));
         QVERIFY(TestDb::putPageBack(copy, page, original));
-        QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()) == 0);
-        QVERIFY(window.command("tbiRefreshDatabase")->isEnabled());
-        window.command("tbiRefreshDatabase")->trigger();
+        if (after == "copied") {
+            TestSupport::writeFile(path_, TestSupport::readFile(copy));
+            QVERIFY(QFile::remove(copy));
+        } else {
+            QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()) == 0);
+        }
+        const QString command = after.section(", ", 1);
+        QStringList windows;
+        if (command.isEmpty()) {
+            QVERIFY(window.command("tbiRefreshDatabase")->isEnabled());
+            window.command("tbiRefreshDatabase")->trigger();
+        } else {
+            if (command == "tbiDatabaseExport")
+                asAnna([&](QDialog *d) {
+                    windows << d->objectName();
+                    d->reject();
+                });
+            QVERIFY(window.command(command)->isEnabled());
+            window.command(command)->trigger();
+            QTRY_VERIFY(!ModalDialogOpen());
+        }
         QTRY_COMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile,
                                                                StartupLoad::Loaded}));
-        QCOMPARE(f_->messages.texts(), QStringList{told});
+        // The command went on with the file loaded, as it would have before.
+        QStringList texts{told};
+        if (command == "tbiArchiveOrderPDf")
+            texts << "The old Quote Request and Purchase Order PDF's have been Archived.";
+        QCOMPARE(f_->messages.texts(), texts);
+        if (command == "tbiDatabaseExport")
+            QCOMPARE(windows, QStringList{"TfrmBackupDB"});
         QVERIFY(window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
         QVERIFY(!window.findChild<QWidget *>("panDatabaseLoading")->isVisibleTo(&window));
-        QVERIFY(window.orderTree().SelectOrderByID(1));
         QVERIFY(window.command("tbiOrderOnHold")->isEnabled());
+        QVERIFY(window.orderTree().SelectOrderByID(1));
+        // Each tab of the list shows its own orders again: two purchase
+        // orders and a quote request.
+        auto *tabs = window.findChild<QTabBar *>("OrderTreeTabs");
+        auto *model = window.findChild<QAbstractItemView *>("treePurchaseOrders")->model();
+        const QList<QList<int>> perTab{{1, 2, 3}, {1, 2}, {3}};
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QList<int> shown;
+            for (int row = 0; row < model->rowCount(); ++row)
+                shown << model->index(row, 0).data(Qt::UserRole).toInt();
+            std::sort(shown.begin(), shown.end());
+            QCOMPARE(shown, perTab.at(tab));
+        }
+    } else if (after.startsWith("foreign")) {
+        // Another program's database renamed into the damaged file's place.
+        const QString other = folder_ + "/Notes.db";
+        {
+            QSqlDatabase db = addSqliteConnection("foreign");
+            QVERIFY(openOrCreateDatabaseFile(db, other));
+            QVERIFY(QSqlQuery(db).exec("create table Notes (NoteID integer primary key, Body text)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("foreign");
+        QVERIFY(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path_).constData()) == 0);
+        const QByteArray foreign = TestSupport::readFile(path_);
+        const QString notOurs = "The file below is not a Purvexa Database.  It may be empty or damaged, or belong to "
+                                "another program.\n\n"
+            + QDir::toNativeSeparators(path_);
+        const QString command = after.section(", ", 1);
+        window.command("tbiRefreshDatabase")->trigger();
+        QTRY_COMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile,
+                                                               StartupLoad::NotADatabase}));
+        QCOMPARE(f_->messages.texts().size(), 2);
+        QVERIFY2(f_->messages.texts().last().startsWith(notOurs), qPrintable(f_->messages.texts().last()));
+        // Not a load that never ends: the pane says why.
+        const QString why = "Your Orders are not loaded because the Database file is not a Purvexa Database.";
+        QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), why);
+        QVERIFY(!window.findChild<QProgressBar *>("prgOrderLoadingStatus")->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
+        if (!command.isEmpty()) {
+            // The command reads the file in place first, and says only that.
+            windowsAfter.arm();
+            window.command(command)->trigger();
+            QTRY_VERIFY(!ModalDialogOpen());
+            QCOMPARE(start.loads.size(), 4);
+            QCOMPARE(start.loads.last(), StartupLoad::NotADatabase);
+            QCOMPARE(f_->messages.texts().size(), 3);
+            QCOMPARE(f_->messages.texts().last(), f_->messages.texts().at(1));
+            QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
+            QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), why);
+        }
+        QCOMPARE(TestSupport::readFile(path_), foreign);
+        QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
     }
 }
 

@@ -120,6 +120,11 @@ public:
                 return;
         damaged_.append(file);
     }
+    void forgetDamage(const FileIdentity &identity)
+    {
+        const std::lock_guard lock(mutex_);
+        damaged_.removeIf([&](const DamagedFile &known) { return known.identity == identity; });
+    }
     void markAfterStoring(const FileIdentity &identity)
     {
         const std::lock_guard lock(mutex_);
@@ -281,6 +286,13 @@ void noteDatabaseFileDamage(const QString &path)
 {
     if (!path.isEmpty())
         openedFiles().markDamaged({QFileInfo(path).absoluteFilePath(), identityOf(path)});
+}
+
+void forgetDatabaseFileDamage(const QString &path)
+{
+    const FileIdentity identity = identityOf(path);
+    if (identity.known)
+        openedFiles().forgetDamage(identity);
 }
 
 namespace {

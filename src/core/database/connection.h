@@ -95,6 +95,10 @@ bool isDamageError(const QSqlError &error);
 // is how the start learns of damage a command met.
 void noteDatabaseDamage(const QSqlDatabase &db);
 void noteDatabaseFileDamage(const QString &path);
+// Drops the note on the file now at path: SQLite read it whole and found it
+// sound. A copy put back over the damaged file (rather than renamed into its
+// place) keeps the file's identity, so only a check tells it apart.
+void forgetDatabaseFileDamage(const QString &path);
 // The database file the connection is on when SQLite found it damaged, on
 // this connection or another; empty when it is not known damaged.
 QString damagedDatabaseFile(const QSqlDatabase &db);

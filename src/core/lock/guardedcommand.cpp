@@ -11,12 +11,18 @@
 
 GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &action)
     : host_(host)
+    , loaded_(host.loadOrdersPutAway())
     , uncaught_(std::uncaught_exceptions())
     , refused_(host.sharedDatabase().database())
     , storedBefore_(StoredTransactions(host.sharedDatabase().database()))
 {
     UserSession &users = host.userSession();
     SharedDatabase &shared = host.sharedDatabase();
+    // The load has told why it stopped: that is all the user hears.
+    if (!loaded_) {
+        ended_ = true;
+        return;
+    }
     // Nothing more goes into a file found damaged: no log-in, no lock; the
     // end names the damage again.
     if (databaseDamageMet(shared.database()))
@@ -115,6 +121,8 @@ void GuardedCommand::end()
 
 bool RefusedForDamage(CommandHost &host)
 {
+    if (!host.loadOrdersPutAway())
+        return true;
     if (!databaseDamageMet(host.sharedDatabase().database()))
         return false;
     host.databaseDamaged();

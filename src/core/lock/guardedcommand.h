@@ -25,7 +25,9 @@ enum class Right {
 //   if (!write(tx) || !tx.commit()) return;   // reported; nothing to reload
 //   cmd.changed();                // on scope exit: reload, notice, unlock
 //
-// Beginning checks the right, reloads and stops when another computer
+// Beginning loads orders put away after a load stopped on the file (the
+// file now in its place is read as at start, and the command stops when it
+// cannot be), checks the right, reloads and stops when another computer
 // changed the data, then takes the shared-database lock (with an audit row).
 // It stops as well when a log-in asked for by the rights check read the data
 // again (a password set at log-in is stored by a command of its own).
@@ -67,6 +69,10 @@ public:
 
 private:
     CommandHost &host_;
+    // The orders were loaded, or loaded now from a file put away before (see
+    // CommandHost::loadOrdersPutAway); first, so that what is counted below
+    // is counted on the file the command works on.
+    bool loaded_ = false;
     // Exceptions in flight when the command began: more at the end means it
     // is being left by one.
     int uncaught_ = 0;
@@ -86,7 +92,8 @@ private:
 // For a command that reads the database without a guard (it changes no
 // data): when the file is known damaged, nothing of it is read; the damage
 // is named again with the offer of a backup, as a guarded command's is.
-// True when the command must not begin.
+// Orders put away are loaded first, as for a guarded command. True when the
+// command must not begin.
 bool RefusedForDamage(CommandHost &host);
 
 // Holds the shared-database lock for work that no user started (the backup

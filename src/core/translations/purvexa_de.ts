@@ -9214,6 +9214,22 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <translation>Ihre Bestellungen sind nicht geladen, weil die Datenbankdatei beschädigt ist.</translation>
     </message>
     <message>
+        <source>Your Orders are not loaded because the Database file is not a PROGRAM_NAME Database.</source>
+        <translation>Ihre Bestellungen sind nicht geladen, weil die Datenbankdatei keine PROGRAM_NAME-Datenbank ist.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database could not be opened.</source>
+        <translation>Ihre Bestellungen sind nicht geladen, weil die Datenbank nicht geöffnet werden konnte.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database version is incompatible.</source>
+        <translation>Ihre Bestellungen sind nicht geladen, weil die Datenbankversion inkompatibel ist.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because tables or columns of the Database are missing or of the wrong type.</source>
+        <translation>Ihre Bestellungen sind nicht geladen, weil Tabellen oder Spalten der Datenbank fehlen oder einen falschen Typ haben.</translation>
+    </message>
+    <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
         <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und starten Sie dann PROGRAM_NAME neu oder verwenden Sie Datei-&gt;Datenbank-&gt;Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.</translation>
     </message>

@@ -9210,6 +9210,22 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <translation>Vos commandes ne sont pas chargées, car le fichier de base de données est endommagé.</translation>
     </message>
     <message>
+        <source>Your Orders are not loaded because the Database file is not a PROGRAM_NAME Database.</source>
+        <translation>Vos commandes ne sont pas chargées, car le fichier de base de données n'est pas une base de données PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database could not be opened.</source>
+        <translation>Vos commandes ne sont pas chargées, car la base de données n'a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database version is incompatible.</source>
+        <translation>Vos commandes ne sont pas chargées, car la version de la base de données est incompatible.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because tables or columns of the Database are missing or of the wrong type.</source>
+        <translation>Vos commandes ne sont pas chargées, car des tables ou des colonnes de la base de données manquent ou sont d'un type incorrect.</translation>
+    </message>
+    <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
         <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis redémarrez PROGRAM_NAME ou utilisez l'option Fichier-&gt;Base de données-&gt;Sauvegarder votre base de données pour créer une sauvegarde réussie.</translation>
     </message>

@@ -91,9 +91,10 @@ public:
     TOrder *selectedOrder() const { return LoadedOrders.find(SelectedOrderID); }
     bool SearchActive = false;
 
-    // The orders are put away: the database file was found damaged and is
-    // closed. Until the next read of the whole list (putAway(false)) no load
-    // reads the closed file and no fill shows the orders read before it.
+    // The orders are put away: a load stopped on the database file (found
+    // damaged, or not one the program can use). Until the next read of the
+    // whole list (putAway(false)) no load reads that file and no fill shows
+    // the orders read before it.
     void putAway(bool away) { putAway_ = away; }
     bool isPutAway() const { return putAway_; }
 
