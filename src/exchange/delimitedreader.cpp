@@ -140,15 +140,35 @@ int FilledImportFields(const ImportRecord &record)
     return int(n);
 }
 
-QString WidthLeftOutReason(ImportWidthRule rule, ImportRecordWidth record, ImportRecordWidth first)
+ImportWidthMeasure::ImportWidthMeasure(ImportWidthRule rule, ImportRecordWidth first, bool titles,
+                                       const QList<int> &linked)
+    : rule_(rule), first_(first), width_(titles ? first.filled : first.fields)
 {
-    // The fields past the limit are not looked at: a record cut there is
-    // taken as filled to its end.
-    auto filled = [](ImportRecordWidth w) { return w.fields > MaxImportFields ? w.fields : w.filled; };
-    if (filled(record) > first.fields)
-        return FieldCountReason(filled(record), first.fields);
-    if (rule == ImportWidthRule::Drop && record.fields < filled(first))
-        return FieldCountReason(record.fields, filled(first));
+    if (!titles)
+        return;
+    // A column past the title row's fields, or past those a row keeps, has
+    // no place to be linked.
+    const int columns = std::min(first.fields, MaxImportFields);
+    for (const int field : linked)
+        if (field >= width_ && field < columns)
+            linked_ << field;
+}
+
+QString ImportWidthMeasure::leftOutReason(ImportRecordWidth row, const ImportRecord &record) const
+{
+    int filled = row.filled;
+    // Fields under the linked columns are data: the row is wider only where
+    // another field past the titles holds text. A text past the fields kept
+    // lies past every column that can be linked.
+    if (filled > width_ && !linked_.isEmpty() && filled <= record.size()) {
+        while (filled > width_
+               && (linked_.contains(filled - 1) || QStringView(record.at(filled - 1)).trimmed().isEmpty()))
+            --filled;
+    }
+    if (filled > width_)
+        return FieldCountReason(row.filled, width_);
+    if (rule_ == ImportWidthRule::Drop && row.fields < first_.filled)
+        return FieldCountReason(row.fields, first_.filled);
     return {};
 }
 
@@ -283,8 +303,8 @@ bool TImportRecordCursor::next(Read &read)
         }
         const int first = line_;
         bool quoted = false;
-        read.record = reader_.readRecord(window_, line_, quoted, read.fields, size, texts_ ? nullptr : &read.filled);
-        if (texts_)
+        read.record = reader_.readRecord(window_, line_, quoted, read.fields, read.filled, size, texts_);
+        if (texts_ && read.filled == 0)
             read.filled = FilledImportFields(read.record);
         read.line = first + 1;
         window_.releaseBefore(line_);
@@ -325,7 +345,7 @@ QList<ImportRecord> TDelimitedReader::split(QStringList &lines, const QList<qint
             records << std::move(read.record);
             found.recordLines << read.line;
             if (read.fields > MaxImportFields)
-                found.cut.append({read.line, read.fields});
+                found.cut.append({read.line, read.fields, read.filled});
         }
         if (progress)
             progress(cursor.linesRead(), count);
@@ -335,7 +355,8 @@ QList<ImportRecord> TDelimitedReader::split(QStringList &lines, const QList<qint
     return records;
 }
 
-void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report) const
+void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report, bool titles,
+                                      const QList<int> &linked) const
 {
     if (records.isEmpty())
         return;
@@ -343,16 +364,17 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
         return report && i < report->recordLines.size() ? report->recordLines.at(i) : int(i + 1);
     };
     // A record cut at the field limit is as wide as the file made it.
-    QHash<int, int> cutFields;
+    QHash<int, ImportRecordWidth> cutWidths;
     if (report)
         for (const ImportCutRecord &c : std::as_const(report->cut))
-            cutFields.insert(c.line, c.fields);
+            cutWidths.insert(c.line, {c.fields, c.filled});
     auto widthOf = [&](qsizetype i) {
         const ImportRecord &record = records.at(i);
-        return ImportRecordWidth{cutFields.value(lineOf(i), int(record.size())), FilledImportFields(record)};
+        const auto cut = cutWidths.constFind(lineOf(i));
+        return cut != cutWidths.cend() ? *cut : ImportRecordWidth{int(record.size()), FilledImportFields(record)};
     };
-    const ImportRecordWidth first = widthOf(0);
-    const qsizetype padded = std::min(first.fields, MaxImportFields);
+    const ImportWidthMeasure measure(options_.widthRule, widthOf(0), titles, linked);
+    const qsizetype padded = measure.padded();
     QList<ImportRecord> kept;
     QList<int> keptLines;
     QList<ImportLeftOut> dropped;
@@ -360,7 +382,7 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     keptLines.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
         ImportRecord &record = records[i];
-        if (const QString reason = WidthLeftOutReason(options_.widthRule, widthOf(i), first); !reason.isEmpty()) {
+        if (const QString reason = measure.leftOutReason(widthOf(i), record); !reason.isEmpty()) {
             dropped.append({lineOf(i), reason});
             continue;
         }
@@ -376,30 +398,36 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     // A record left out is named once, as left out.
     for (const ImportLeftOut &row : std::as_const(dropped))
         report->cut.removeIf([&row](const ImportCutRecord &c) { return c.line == row.line; });
+    report->cut.removeIf([](const ImportCutRecord &c) { return c.filled <= MaxImportFields; });
     report->leftOut += dropped;
     std::stable_sort(report->leftOut.begin(), report->leftOut.end(),
                      [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
 }
 
 ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
-                                          RecordBytes &size, int *filled) const
+                                          int &filled, RecordBytes &size, bool keepTexts) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
     quoted = false;
     fields = 0;
-    if (filled)
-        *filled = 0;
+    filled = 0;
     qsizetype at = 0;
-    // The fields after the limit are read to find the record's end, not
-    // kept; nor is any field of a record too long to be read.
-    auto keep = [&record, &fields, &size](QString &&text) {
-        if (++fields <= MaxImportFields && !size.tooLong)
+    // The fields after the limit are read to find the record's end and
+    // whether they hold text, not kept; nor is any field of a record too
+    // long to be read.
+    auto keep = [&record, &fields, &filled, &size](QString &&text) {
+        if (size.tooLong)
+            ++fields;
+        else if (++fields <= MaxImportFields)
             record << std::move(text);
+        else if (!QStringView(text).trimmed().isEmpty())
+            filled = fields;
     };
-    auto count = [&fields, &size, filled](bool text) {
-        if (++fields <= MaxImportFields && !size.tooLong && text)
-            *filled = fields;
+    auto count = [&fields, &filled, &size](bool text) {
+        ++fields;
+        if (text && !size.tooLong)
+            filled = fields;
     };
     for (;;) {
         const QString &s = *lines.at(line);
@@ -408,15 +436,15 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
         while (start < s.size() && isBlank(s.at(start)))
             ++start;
         QuotedField field;
-        field.keepText = !filled;
+        field.keepText = keepTexts;
         if (size.tooLong)
             field.drop();
         // The line the field ends on may take the place of s.
         if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field, size)) {
-            if (filled)
-                count(field.filled);
-            else
+            if (keepTexts)
                 keep(std::move(field.text));
+            else
+                count(field.filled);
             quoted = true;
             line = field.line;
             at = field.next;
@@ -426,10 +454,10 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
                 end = s.size();
             const QStringView text = QStringView(s).mid(at, end - at);
             quoted = quoted || text.contains(Quote);
-            if (filled)
-                count(!text.trimmed().isEmpty());
-            else
+            if (keepTexts)
                 keep(text.toString());
+            else
+                count(!text.trimmed().isEmpty());
             at = end;
         }
         if (at >= lines.at(line)->size()) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -28,17 +29,12 @@ enum class ImportWidthRule {
 };
 
 // A record's fields as the width rule counts them: those the file gave it,
-// and those up to its last one of the first MaxImportFields that holds more
-// than blanks.
+// and those up to its last one that holds more than blanks (past
+// MaxImportFields too: a field cut off is still looked at).
 struct ImportRecordWidth {
     int fields = 0;
     int filled = 0;
 };
-// Why the rule leaves out a record measured by the first one; empty when it
-// is taken. Empty fields at the end of a row, or of the first one, decide
-// nothing: some programs end every row with a delimiter, or leave a last
-// empty field off. A record longer than MaxImportFields counts every field.
-QString WidthLeftOutReason(ImportWidthRule rule, ImportRecordWidth record, ImportRecordWidth first);
 
 struct DelimitedReaderOptions {
     QChar delimiter = QLatin1Char(',');
@@ -111,11 +107,46 @@ struct ImportLeftOut {
 inline constexpr int MaxImportFields = 256;
 
 // A record that held more than MaxImportFields fields and was cut to them:
-// the line it begins on (from 1) and the fields the file gave it.
+// the line it begins on (from 1), the fields the file gave it, and those up
+// to its last one that holds more than blanks.
 struct ImportCutRecord {
     int line = 0;
     int fields = 0;
+    int filled = 0;
     bool operator==(const ImportCutRecord &) const = default;
+};
+
+// The width rule as the first row (the title row, when the file has one)
+// sets it for the rows below. Without titles a row may fill as many fields
+// as the first row has. A title row names the fields a row may fill: those
+// up to its last title, and those of the columns under its empty last
+// titles that the mapping links: a value under a column without a title
+// that nothing takes is a field past the titles (a delimiter in a text
+// makes one), which would otherwise be lost without a word, or take the
+// place of the next field. Empty fields at the end of a row, or of the
+// first one, decide nothing: some programs end every row with a delimiter,
+// or leave a last empty field off.
+class ImportWidthMeasure
+{
+public:
+    ImportWidthMeasure() = default;
+    // linked: the field numbers of the columns the mapping links, looked at
+    // under a title row alone.
+    ImportWidthMeasure(ImportWidthRule rule, ImportRecordWidth first, bool titles, const QList<int> &linked = {});
+    // Why the rule leaves out a row; empty when it is taken. Its fields are
+    // looked at only where needsTexts() says so.
+    QString leftOutReason(ImportRecordWidth row, const ImportRecord &record = {}) const;
+    // Whether a row's texts tell: columns under the empty last titles are
+    // linked, and a field of a row past the titles may be one of them.
+    bool needsTexts() const { return !linked_.isEmpty(); }
+    // The fields a row that is taken is given, empty ones added.
+    qsizetype padded() const { return std::min(first_.fields, MaxImportFields); }
+
+private:
+    ImportWidthRule rule_ = ImportWidthRule::Pad;
+    ImportRecordWidth first_;
+    int width_ = 0;      // the fields a row may fill
+    QList<int> linked_;  // the columns linked past them, under the title row
 };
 
 // What a parse found besides the records.
@@ -206,7 +237,7 @@ public:
         ImportRecord record;
         int line = 0;   // the line it begins on (from 1)
         int fields = 0; // the fields the file gave it, those cut off too
-        int filled = 0; // those kept, up to the last one holding more than blanks
+        int filled = 0; // those up to the last one holding more than blanks, cut off or not
         // Why it is left out (no quoted field where one is asked for, no
         // text, or longer than MaxImportLineBytes); empty when it is
         // returned.
@@ -252,11 +283,14 @@ public:
     QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr,
                                            const QList<qint64> &lineBytes = {}) const;
 
-    // The width rule, the first record (the title row, when the records
-    // have one) giving the width; a record cut at the field limit counts the
-    // fields the file gave it. The report's record lines and cut records,
-    // when given, are kept in step.
-    void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr) const;
+    // The width rule, the first record giving the width (ImportWidthMeasure:
+    // with titles it is the title row, linked the columns the mapping
+    // links); a record cut at the field limit counts the fields the file
+    // gave it. The report's record lines and cut records, when given, are
+    // kept in step: a record cut with nothing but blanks past the limit lost
+    // nothing, and is no longer named as cut.
+    void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr, bool titles = false,
+                        const QList<int> &linked = {}) const;
 
 private:
     friend class TImportRecordCursor;
@@ -264,12 +298,14 @@ private:
     struct RecordBytes;
     QList<ImportRecord> split(QStringList &lines, const QList<qint64> &lineBytes, bool release,
                               ImportParseReport *report) const;
-    // With filled given, no field is kept: it tells how many of the first
-    // MaxImportFields go up to the last one holding more than blanks. A
-    // record longer than MaxImportLineBytes is read to its end, none of it
-    // kept past the bound.
-    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields, RecordBytes &size,
-                            int *filled = nullptr) const;
+    // filled tells how many fields go up to the last one holding more than
+    // blanks. With keepTexts the first MaxImportFields are kept and only
+    // those after them looked at here (0 when none of them holds text);
+    // without it no field is kept and every one is looked at. A record
+    // longer than MaxImportLineBytes is read to its end, none of it kept
+    // past the bound.
+    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields, int &filled,
+                            RecordBytes &size, bool keepTexts) const;
     bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field, RecordBytes &size) const;
 
     DelimitedReaderOptions options_;

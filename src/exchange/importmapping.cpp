@@ -96,8 +96,22 @@ QString LongImportRecordMessage(int line)
         .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
+namespace {
+
+// The field numbers of the columns the mapping links to a target.
+QList<int> linkedFields(const QList<ImportColumn> &columns)
+{
+    QList<int> linked;
+    for (const ImportColumn &column : columns)
+        if (column.target != NoImportTarget)
+            linked << column.fieldNumber;
+    return linked;
+}
+
+} // namespace
+
 ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow,
-                                       bool titles)
+                                       bool titles, const QList<ImportColumn> &columns)
     : lines_(device)
     , reader_(options)
     , cursor_(
@@ -114,6 +128,7 @@ ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderO
     , rule_(options.widthRule)
     , above_(std::max(startRow - 1, 0))
     , titleRow_(titles ? 1 : 0)
+    , linked_(linkedFields(columns))
 {
     // A line longer than any row is read past, not held, and named.
     lines_.setLongLines(ImportLineReader::LongLines::PassOver);
@@ -275,22 +290,28 @@ bool ImportRecordStream::readNext(ImportRecord &record, int &line)
             above_ = -1; // the start row: what follows it is named
             // It gives the width, a title row too: its titles name the
             // columns the rows below fill.
-            first_ = {read.fields, read.filled};
+            measure_ = ImportWidthMeasure(rule_, {read.fields, read.filled}, titleRow_ > 0, linked_);
+            // Counted or not, a row is then measured by its texts.
+            if (measure_.needsTexts())
+                cursor_.keepTexts(true);
             if (titleRow_ > 0) {
                 // A cut title row lost no data.
                 titleRow_ = 0;
                 continue;
             }
         }
-        if (const QString reason = WidthLeftOutReason(rule_, {read.fields, read.filled}, first_); !reason.isEmpty()) {
+        if (const QString reason = measure_.leftOutReason({read.fields, read.filled}, read.record); !reason.isEmpty()) {
             leaveOut(read.line, reason);
             continue;
         }
-        const qsizetype padded = texts_ ? std::min(first_.fields, MaxImportFields) : 0;
+        if (!texts_)
+            read.record.clear();
+        const qsizetype padded = texts_ ? measure_.padded() : 0;
         while (read.record.size() < padded)
             read.record << QString();
-        if (read.fields > MaxImportFields && ++cutCount_ <= NamedImportRows)
-            cut_.append({read.line, read.fields});
+        // A row cut with nothing but blanks past the limit lost nothing.
+        if (read.filled > MaxImportFields && ++cutCount_ <= NamedImportRows)
+            cut_.append({read.line, read.fields, read.filled});
         record = std::move(read.record);
         line = read.line;
         return true;
@@ -519,10 +540,10 @@ void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int
 }
 
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles,
-                    const TDelimitedReader &reader)
+                    const TDelimitedReader &reader, const QList<ImportColumn> &columns)
 {
     TakeImportRows(records, report, startRow, false);
-    reader.ApplyWidthRule(records, &report);
+    reader.ApplyWidthRule(records, &report, titles, linkedFields(columns));
     TakeImportRows(records, report, 1, titles);
 }
 

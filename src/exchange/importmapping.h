@@ -100,13 +100,15 @@ ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QLi
 // a field still open, at most MaxImportLineBytes of them (a longer record is
 // read through, not held, and named): the records from the start row on (1 for the first
 // record), without the title row when titles is set, the width rule applied
-// with the start row (the title row too) giving the width. The same records,
-// rows left out and rows cut as TakeImportRows with the reader leaves of the
-// whole file.
+// with the start row (the title row too) giving the width, and the mapping
+// (columns) telling which columns under the title row's empty last titles
+// take values. The same records, rows left out and rows cut as
+// TakeImportRows with the reader and the mapping leaves of the whole file.
 class ImportRecordStream
 {
 public:
-    ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow, bool titles);
+    ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow, bool titles,
+                       const QList<ImportColumn> &columns = {});
     // Its reader and source refer to it.
     ImportRecordStream(const ImportRecordStream &) = delete;
     ImportRecordStream &operator=(const ImportRecordStream &) = delete;
@@ -151,7 +153,8 @@ private:
     ImportWidthRule rule_;
     int above_;     // records still to pass before the start row
     int titleRow_;  // the title row still to pass (0 or 1)
-    ImportRecordWidth first_; // the start row's, which gives the width
+    QList<int> linked_; // the field numbers of the columns linked
+    ImportWidthMeasure measure_; // set by the start row
     bool texts_ = true;
     void leaveOut(int line, const QString &reason);
     QList<ImportLeftOut> leftOut_;
@@ -166,10 +169,11 @@ private:
 // longer named.
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles);
 // The same, the reader's width rule applied with the start row (the title
-// row too) giving the width: the records an import takes, and the rows it
-// names.
+// row too) giving the width, and the mapping (columns) telling which columns
+// under the title row's empty last titles take values: the records an
+// import with that mapping takes, and the rows it names.
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles,
-                    const TDelimitedReader &reader);
+                    const TDelimitedReader &reader, const QList<ImportColumn> &columns = {});
 
 // The rows of each kind the final message names one by one; of more it
 // tells how many.

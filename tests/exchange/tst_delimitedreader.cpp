@@ -113,6 +113,8 @@ private slots:
     void reportAndProgress();
     void wideRecordsCut_data();
     void wideRecordsCut();
+    void rowsMeasuredByTheTitlesAndLinks_data();
+    void rowsMeasuredByTheTitlesAndLinks();
     void delimitedText_data();
     void delimitedText();
     void decoding_data();
@@ -501,16 +503,23 @@ void TstDelimitedReader::wideRecordsCut_data()
     QTest::addColumn<QList<ImportCutRecord>>("cut");
     QTest::addColumn<QList<int>>("leftOutLines");
 
-    // One line of a million delimiters among ordinary rows: cut, or left out
-    // where records of another width are.
-    const QByteArray delimiters = "Company,Contact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
-        + "\r\nAsh Ltd,Al\r\n";
-    QTest::addRow("a line of a million delimiters, padded: left out as longer")
-        << ImportWidthRule::Pad << delimiters << QList<int>{2, 2, 2} << QStringList{"Contact", "Olive Oak", "Al"}
-        << QList<ImportCutRecord>{} << QList<int>{3};
-    QTest::addRow("a line of a million delimiters, dropped")
-        << ImportWidthRule::Drop << delimiters << QList<int>{2, 2, 2} << QStringList{"Contact", "Olive Oak", "Al"}
-        << QList<ImportCutRecord>{} << QList<int>{3};
+    // One line of a million delimiters among ordinary rows: its empty fields
+    // are no reason to leave it out, nor to name it as cut (it lost
+    // nothing); with a text at its end it is longer than the first, and left
+    // out.
+    const QByteArray delimiters = "Company,Contact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',');
+    QTest::addRow("a line of a million delimiters, padded: taken")
+        << ImportWidthRule::Pad << delimiters + "\r\nAsh Ltd,Al\r\n" << QList<int>{2, 2, MaxImportFields, 2}
+        << QStringList{"Contact", "Olive Oak", "", "Al"} << QList<ImportCutRecord>{} << QList<int>{};
+    QTest::addRow("a line of a million delimiters, dropped: taken")
+        << ImportWidthRule::Drop << delimiters + "\r\nAsh Ltd,Al\r\n" << QList<int>{2, 2, MaxImportFields, 2}
+        << QStringList{"Contact", "Olive Oak", "", "Al"} << QList<ImportCutRecord>{} << QList<int>{};
+    QTest::addRow("a line of a million delimiters and a text, padded: left out as longer")
+        << ImportWidthRule::Pad << delimiters + "x\r\nAsh Ltd,Al\r\n" << QList<int>{2, 2, 2}
+        << QStringList{"Contact", "Olive Oak", "Al"} << QList<ImportCutRecord>{} << QList<int>{3};
+    QTest::addRow("a line of a million delimiters and a text, dropped")
+        << ImportWidthRule::Drop << delimiters + "x\r\nAsh Ltd,Al\r\n" << QList<int>{2, 2, 2}
+        << QStringList{"Contact", "Olive Oak", "Al"} << QList<ImportCutRecord>{} << QList<int>{3};
     // The widest sheet a spreadsheet writes: every row keeps its first
     // columns, and is as wide as the others.
     QByteArray sheet;
@@ -523,7 +532,7 @@ void TstDelimitedReader::wideRecordsCut_data()
     QTest::addRow("16,384 columns")
         << ImportWidthRule::Drop << sheet << QList<int>{MaxImportFields, MaxImportFields, MaxImportFields}
         << QStringList{"Title 255", "R1C255", "R2C255"}
-        << QList<ImportCutRecord>{{1, 16384}, {2, 16384}, {3, 16384}} << QList<int>{};
+        << QList<ImportCutRecord>{{1, 16384, 16384}, {2, 16384, 16384}, {3, 16384, 16384}} << QList<int>{};
 }
 
 void TstDelimitedReader::wideRecordsCut()
@@ -548,6 +557,130 @@ void TstDelimitedReader::wideRecordsCut()
     QCOMPARE(last, lastFields);
     QCOMPARE(report.cut, cut);
     QCOMPARE(linesOf(report.leftOut), leftOutLines);
+}
+
+void TstDelimitedReader::rowsMeasuredByTheTitlesAndLinks_data()
+{
+    QTest::addColumn<DelimitedReaderOptions>("options");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("titles");
+    // The field numbers of the columns linked on the mapping page.
+    QTest::addColumn<QList<int>>("linked");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QList<int>>("recordLines");
+    QTest::addColumn<QList<int>>("leftOutLines");
+    QTest::addColumn<QList<int>>("cutLines");
+    const DelimitedReaderOptions excel = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    const DelimitedReaderOptions products = ProductImportReaderOptions(ProductImportSource::ExcelOrOther);
+    const QList<int> none;
+
+    // A title row ending in a delimiter: a value under its empty last title
+    // is a field past the titles, unless that column is linked.
+    const QByteArray suppliers = "CompanyName,SalesContact,EmailAddress,City,Notes,\r\n"
+                                 "Harrow Fasteners,Ann Reed,ann@harrow.example,Derby,\r\n"
+                                 "Kestrel Tools,Bo Lind,bo@kestrel.example,Hull,net 30\r\n"
+                                 "Fir Ltd,Fay Dunn,fay@fir.example,Bath,net 60,cash\r\n";
+    const Records twoSuppliers{{"Harrow Fasteners", "Ann Reed", "ann@harrow.example", "Derby", "", ""},
+                               {"Kestrel Tools", "Bo Lind", "bo@kestrel.example", "Hull", "net 30", ""}};
+    QTest::addRow("suppliers, a value under the empty last title")
+        << excel << suppliers << true << none << twoSuppliers << QList<int>{2, 3} << QList<int>{4} << none;
+    QTest::addRow("suppliers, the titles' own columns linked")
+        << excel << suppliers << true << QList<int>{0, 1, 2, 3, 4} << twoSuppliers << QList<int>{2, 3}
+        << QList<int>{4} << none;
+    QTest::addRow("suppliers, the column under the empty last title linked")
+        << excel << suppliers << true << QList<int>{0, 5}
+        << twoSuppliers + Records{{"Fir Ltd", "Fay Dunn", "fay@fir.example", "Bath", "net 60", "cash"}}
+        << QList<int>{2, 3, 4} << none << none;
+    // Without titles the first record's fields give the width, as ever.
+    QTest::addRow("suppliers, no title row")
+        << excel << suppliers << false << none
+        << Records{{"CompanyName", "SalesContact", "EmailAddress", "City", "Notes", ""}} + twoSuppliers
+               + Records{{"Fir Ltd", "Fay Dunn", "fay@fir.example", "Bath", "net 60", "cash"}}
+        << QList<int>{1, 2, 3, 4} << none << none;
+    // A decimal comma left unquoted puts the cents under the empty last title.
+    const QByteArray prices = "OrderCode,Description,Price,\r\nP01,Bolt,1.00\r\nP02,Nut,2,50\r\n";
+    QTest::addRow("products, a value under the empty last title")
+        << products << prices << true << QList<int>{0, 1, 2} << Records{{"P01", "Bolt", "1.00", ""}}
+        << QList<int>{2} << QList<int>{3} << none;
+    QTest::addRow("products, the column under the empty last title linked")
+        << products << prices << true << QList<int>{0, 1, 2, 3}
+        << Records{{"P01", "Bolt", "1.00", ""}, {"P02", "Nut", "2", "50"}} << QList<int>{2, 3} << none << none;
+    // Two empty last titles, the second linked: a value under the first, or
+    // past the title row, is past the titles.
+    QTest::addRow("two empty last titles, the second linked")
+        << excel << QByteArray("A,B,,\r\n1,2,x,\r\n1,2,,y\r\n1,2,x,y\r\n1,2,,,z\r\n1,2,,y,\r\n") << true
+        << QList<int>{3} << Records{{"1", "2", "", "y"}, {"1", "2", "", "y", ""}} << QList<int>{3, 6}
+        << QList<int>{2, 4, 5} << none;
+    // Rows of more than 256 fields: empty ones past the titles decide
+    // nothing, and such a row is not named as cut; a text past the limit is
+    // past the titles.
+    const QByteArray empties(300, ',');
+    ImportRecord wide{"1", "2", "3"};
+    while (wide.size() < MaxImportFields)
+        wide << QString();
+    QTest::addRow("rows of more than 256 fields")
+        << excel << "A,B,C\r\n1,2,3" + empties.left(254) + "\r\n4,5,6" + empties + "z\r\n" << true << none
+        << Records{wide} << QList<int>{2} << QList<int>{3} << none;
+    // A title row of 300 fields with three titles: the rows are measured by
+    // its titles, a row of three fields dropped by no rule.
+    QTest::addRow("a title row of 300 fields, three of them titles")
+        << products
+        << "A,B,C" + empties.left(297) + "\r\n1,2,3\r\n4,5\r\n7,8,9" + empties.left(296) + "q\r\n" << true
+        << QList<int>{0, 1, 2, 3} << Records{wide} << QList<int>{2} << QList<int>{3, 4} << none;
+    // A sheet as wide as its titles: cut, and named so.
+    QTest::addRow("titles past the limit")
+        << products << "A,B" + empties + "Z\r\n1,2" + empties + "z\r\n" << true << none
+        << Records{ImportRecord{"1", "2"} + ImportRecord(MaxImportFields - 2)} << QList<int>{2} << none
+        << QList<int>{2};
+}
+
+void TstDelimitedReader::rowsMeasuredByTheTitlesAndLinks()
+{
+    // The rows the mapping page shows as samples are those the import takes,
+    // read in step, read ahead, or counted.
+    QFETCH(DelimitedReaderOptions, options);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, titles);
+    QFETCH(QList<int>, linked);
+    QFETCH(Records, records);
+    QFETCH(QList<int>, recordLines);
+    QFETCH(QList<int>, leftOutLines);
+    QFETCH(QList<int>, cutLines);
+    QList<ImportColumn> columns;
+    for (int field = 0; field < 8; ++field)
+        columns.append({QString(), linked.contains(field) ? QStringLiteral("Notes") : NoImportTarget, field});
+    const TDelimitedReader reader(options);
+    ImportParseReport report;
+    QList<ImportRecord> taken = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &report);
+    TakeImportRows(taken, report, 1, titles, reader, columns);
+    QCOMPARE(taken, records);
+    QCOMPARE(report.recordLines, recordLines);
+    QCOMPARE(linesOf(report.leftOut), leftOutLines);
+    QList<int> cut;
+    for (const ImportCutRecord &c : std::as_const(report.cut))
+        cut << c.line;
+    QCOMPARE(cut, cutLines);
+
+    enum Mode { InStep, Ahead, Counted };
+    for (const Mode mode : {InStep, Ahead, Counted}) {
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportRecordStream stream(&device, options, 1, titles, columns);
+        if (mode == Ahead)
+            stream.readAhead();
+        Records expected = records;
+        if (mode == Counted) {
+            stream.countOnly();
+            for (ImportRecord &r : expected)
+                r.clear();
+        }
+        const StreamRecords read = readToEnd(stream);
+        const char *row = mode == InStep ? "in step" : mode == Ahead ? "read ahead" : "counted";
+        QVERIFY2(read.records == expected, row);
+        QVERIFY2(read.lines == recordLines, row);
+        QVERIFY2(stream.leftOut() == report.leftOut, row);
+        QVERIFY2(stream.cut() == report.cut, row);
+    }
 }
 
 void TstDelimitedReader::delimitedText_data()

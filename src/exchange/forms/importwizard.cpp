@@ -515,11 +515,11 @@ void TImportWizard::nextClick()
             titleList_ << (cell ? cell->text() : QString());
         }
         titles_ = cbFirstRowTitles->isChecked();
-        takeRows();
         showFieldsCut();
         buildMappingTree();
         fillTargetFieldList();
         autoMapFields();
+        takeRows();
         if (QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0))
             tvFieldMappings->setCurrentItem(root->childCount() > 0 ? root->child(0) : root);
         mappingPageShowing();
@@ -701,6 +701,12 @@ bool TImportWizard::chooseTarget(QTreeWidgetItem *item, const QString &target)
     if (!accepted)
         setTarget(item, previous);
     setMappedIcon(item);
+    if (accepted && target != previous) {
+        // A column under an empty last title takes values once it is linked:
+        // the rows the import takes may change.
+        takeRows();
+        fillSamples(tvFieldMappings->currentItem());
+    }
     return accepted;
 }
 
@@ -721,7 +727,7 @@ void TImportWizard::takeRows()
     ImportParseReport report;
     report.recordLines = previewLines_;
     report.cut = previewCut_;
-    TakeImportRows(takenRows_, report, startRow_, titles_, TDelimitedReader(chosenReaderOptions()));
+    TakeImportRows(takenRows_, report, startRow_, titles_, TDelimitedReader(chosenReaderOptions()), columns());
 }
 
 void TImportWizard::fillSamples(QTreeWidgetItem *item)
@@ -768,7 +774,7 @@ void TImportWizard::importClick()
         return;
     }
     {
-        ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
+        ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_, columns());
         // The records are read and split while the ones before them are
         // written.
         records.readAhead();
@@ -783,7 +789,7 @@ void TImportWizard::importClick()
 
 bool TImportWizard::countRecords(QIODevice &file, int &count)
 {
-    ImportRecordStream records(&file, chosenReaderOptions(), startRow_, titles_);
+    ImportRecordStream records(&file, chosenReaderOptions(), startRow_, titles_, columns());
     records.countOnly();
     // The bar goes by the bytes read: the records are not known yet.
     constexpr int Steps = 1000;

@@ -203,8 +203,8 @@ private:
     void buildMappingTree();
     void fillTargetFieldList();
     void autoMapFields();
-    // The rows of the preview the import takes, as it takes those of the
-    // file.
+    // The rows of the preview the import takes with the mapping as it
+    // stands, as it takes those of the file.
     void takeRows();
     void fillSamples(QTreeWidgetItem *item);
     void setMappedIcon(QTreeWidgetItem *item);
@@ -230,7 +230,7 @@ private:
     QStringList targets_;
     QList<ImportRecord> records_;
     // Those the import takes: from the start row on, without the title row,
-    // the width rule applied.
+    // the width rule applied with the mapping.
     QList<ImportRecord> takenRows_;
     // The line each record of the preview begins on, and the records of the
     // preview cut at the field limit.

@@ -912,6 +912,10 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("titles");
     QTest::addColumn<int>("language");
+    // A column linked on the mapping page beyond the titles' own (-1: none),
+    // and its target, stored after the three.
+    QTest::addColumn<int>("linkedColumn");
+    QTest::addColumn<QString>("linkedTarget");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("told");
     const QString done = QStringLiteral("Your information has now been Imported!");
@@ -924,26 +928,26 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow_data()
                       "P02,Nut,2.00,each\r\n"
                       "P03,Washer,3.00,box\r\n"
                       "P04,Pin,4.00,\r\n")
-        << true << LanguageEnglish << QStringList{"P02|Nut|2", "P03|Washer|3", "P04|Pin|4"}
+        << true << LanguageEnglish << -1 << QString() << QStringList{"P02|Nut|2", "P03|Washer|3", "P04|Pin|4"}
         << leftOut + "Line 2: the number of fields (3) differs from the first record's (4)";
     QTest::addRow("the first product without its empty price label, de")
         << QByteArray("OrderCode,Description,Price,PriceLabel1\r\n"
                       "P01,Bolt,1.00\r\n"
                       "P02,Nut,2.00,each\r\n")
-        << true << 8 << QStringList{"P02|Nut|2"}
+        << true << 8 << -1 << QString() << QStringList{"P02|Nut|2"}
         << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
                           "Diese Zeilen der Datei wurden nicht importiert:\r\n"
                           "Zeile 2: die Anzahl der Felder (3) weicht von der des ersten Datensatzes (4) ab");
     QTest::addRow("a title row ending in a comma")
         << QByteArray("OrderCode,Description,Price,\r\nP01,Bolt,1.00\r\nP02,Nut,2.00\r\n") << true
-        << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2"} << done;
+        << LanguageEnglish << -1 << QString() << QStringList{"P01|Bolt|1", "P02|Nut|2"} << done;
     QTest::addRow("rows ending in commas")
         << QByteArray("OrderCode,Description,Price\r\n"
                       "P01,Bolt,1.00,\r\n"
                       "P02,Nut,2.00,,\r\n"
                       "P03,Washer,3.00,zinc,\r\n"
                       "P04,Pin,\r\n")
-        << true << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2", "P04|Pin|0"}
+        << true << LanguageEnglish << -1 << QString() << QStringList{"P01|Bolt|1", "P02|Nut|2", "P04|Pin|0"}
         << leftOut + "Line 4: the number of fields (4) differs from the first record's (3)";
     // The prices are checked on the rows stored: those a size outside quotes
     // makes wider are named, not taken for unreadable prices.
@@ -955,16 +959,41 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow_data()
                       "P04,Nut,6-8 mm,0.80\r\n"
                       "P05,Pin,2-4 mm,0.10\r\n"
                       "P06,Washer,3-5 mm,0.05\r\n")
-        << true << LanguageEnglish << QStringList{"P01|Bolt|1", "P02|Nut|2"}
+        << true << LanguageEnglish << -1 << QString() << QStringList{"P01|Bolt|1", "P02|Nut|2"}
         << leftOut + "Line 4: the number of fields (4) differs from the first record's (3)\r\n"
                      "Line 5: the number of fields (4) differs from the first record's (3)\r\n"
                      "Line 6: the number of fields (4) differs from the first record's (3)\r\n"
                      "Line 7: the number of fields (4) differs from the first record's (3)";
     // Without titles the first record gives the width, as before.
     QTest::addRow("no title row")
-        << QByteArray("P01,Bolt,1.00\r\nP02,Nut\r\nP03,Washer,3.00,\r\n") << false << LanguageEnglish
+        << QByteArray("P01,Bolt,1.00\r\nP02,Nut\r\nP03,Washer,3.00,\r\n") << false << LanguageEnglish << -1 << QString()
         << QStringList{"P01|Bolt|1", "P03|Washer|3"}
         << leftOut + "Line 2: the number of fields (2) differs from the first record's (3)";
+    // A title row ending in a delimiter, and a decimal comma left unquoted:
+    // the price's cents fall under the column without a title, which takes
+    // no value unless it is linked. That product is named, never stored at
+    // the price its whole units make.
+    const QByteArray titleComma = "OrderCode,Description,Price,\r\nP01,Bolt,1.00\r\nP02,Nut,2,50\r\n";
+    QTest::addRow("a decimal comma under the empty last title")
+        << titleComma << true << LanguageEnglish << -1 << QString() << QStringList{"P01|Bolt|1"}
+        << leftOut + "Line 3: the number of fields (4) differs from the first record's (3)";
+    QTest::addRow("a decimal comma under the empty last title, de")
+        << titleComma << true << 8 << -1 << QString() << QStringList{"P01|Bolt|1"}
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 3: die Anzahl der Felder (4) weicht von der des ersten Datensatzes (3) ab");
+    // Linked, that column is data.
+    QTest::addRow("the column under the empty last title linked")
+        << titleComma << true << LanguageEnglish << 3 << "PriceLabel1"
+        << QStringList{"P01|Bolt|1|", "P02|Nut|2|50"} << done;
+    // Rows of more than 256 fields whose fields past the titles are empty are
+    // stored; one with a value past the limit is named.
+    const QByteArray empties(300, ',');
+    QTest::addRow("rows of more than 256 fields")
+        << "OrderCode,Description,Price\r\nP01,Bolt,1.00" + empties.left(254) + "\r\nP02,Nut,2.00" + empties
+               + "x\r\nP03,Washer,3.00" + empties + "\r\n"
+        << true << LanguageEnglish << -1 << QString() << QStringList{"P01|Bolt|1", "P03|Washer|3"}
+        << leftOut + "Line 3: the number of fields (303) differs from the first record's (3)";
 }
 
 // The first row gives the width, the title row when it holds the titles; a
@@ -976,6 +1005,8 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow()
     QFETCH(QByteArray, file);
     QFETCH(bool, titles);
     QFETCH(int, language);
+    QFETCH(int, linkedColumn);
+    QFETCH(QString, linkedTarget);
     QFETCH(QStringList, stored);
     QFETCH(QString, told);
     QVERIFY(SetDictionaryLanguage(language));
@@ -995,6 +1026,9 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow()
             QVERIFY(w.chooseTarget(root->child(i), targets.at(i)));
     QCOMPARE(targetsOf(w).mid(0, 3), targets);
     w.tvFieldMappings->setCurrentItem(root->child(0));
+    // The samples follow the link as the user makes it.
+    if (linkedColumn >= 0)
+        QVERIFY(w.chooseTarget(root->child(linkedColumn), linkedTarget));
     QStringList codes;
     for (const QString &row : std::as_const(stored))
         codes << row.section(QLatin1Char('|'), 0, 0);
@@ -1007,7 +1041,10 @@ void TstProductImportForm::rowsMeasuredByTheFirstRow()
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     w.btnImport->click();
     QCOMPARE(messages_->texts(), QStringList{told});
-    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), stored);
+    QString columns = QStringLiteral("OrderCode, Description, Price");
+    if (linkedColumn >= 0)
+        columns += QStringLiteral(", ") + linkedTarget;
+    QCOMPARE(importedProducts(columns), stored);
 }
 
 void TstProductImportForm::exportExplanations_data()

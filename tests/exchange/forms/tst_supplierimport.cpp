@@ -1044,6 +1044,10 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("titles");
     QTest::addColumn<int>("language");
+    // A column linked on the mapping page beyond the titles' own (-1: none),
+    // and its target, stored after the five.
+    QTest::addColumn<int>("linkedColumn");
+    QTest::addColumn<QString>("linkedTarget");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("told");
     const QString done = QStringLiteral("Your information has now been Imported!");
@@ -1054,7 +1058,7 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
                       "Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
                       "Elm Ltd,Ed,e@x.example,Hull,net 60\r\n"
                       "Ash Ltd,Al,a@x.example,Bath,cash\r\n")
-        << true << LanguageEnglish
+        << true << LanguageEnglish << -1 << QString()
         << QStringList{"Narrow Ltd|N|n@x.example|York|", "Oak Ltd|Olive|o@x.example|Leeds|net 30",
                        "Elm Ltd|Ed|e@x.example|Hull|net 60", "Ash Ltd|Al|a@x.example|Bath|cash"}
         << done;
@@ -1064,7 +1068,7 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
         << QByteArray("CompanyName,SalesContact,EmailAddress,City,Notes,\r\n"
                       "Oak Ltd,Olive,o@x.example,Leeds,net 30\r\n"
                       "Elm Ltd,Ed,e@x.example,Hull\r\n")
-        << true << LanguageEnglish
+        << true << LanguageEnglish << -1 << QString()
         << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Elm Ltd|Ed|e@x.example|Hull|"} << done;
     // A row wider by a field that holds text is still named, a comma after
     // it or not.
@@ -1074,7 +1078,7 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
                       "Elm Ltd,Ed,e@x.example,Hull,,,\r\n"
                       "Fir Ltd,Fay,f@x.example,Bath,net 60,cash,\r\n"
                       "Ash Ltd,Al,a@x.example,York,cash,\r\n")
-        << true << 8
+        << true << 8 << -1 << QString()
         << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Elm Ltd|Ed|e@x.example|Hull|",
                        "Ash Ltd|Al|a@x.example|York|cash"}
         << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
@@ -1086,12 +1090,65 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow_data()
                       "Narrow Ltd,N,n@x.example,York\r\n"
                       "Fir Ltd,Fay,f@x.example,Bath,net 60,cash\r\n"
                       "Ash Ltd,Al,a@x.example,York,cash,\r\n")
-        << false << 7
+        << false << 7 << -1 << QString()
         << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Narrow Ltd|N|n@x.example|York|",
                        "Ash Ltd|Al|a@x.example|York|cash"}
         << QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\n"
                           "Ces lignes du fichier n'ont pas \u00e9t\u00e9 import\u00e9es :\r\n"
                           "Ligne 3 : le nombre de champs (6) diff\u00e8re de celui du premier enregistrement (5)");
+    // A title row ending in a delimiter: the column under its empty last
+    // title takes no value unless it is linked, so a row one field wider is
+    // named and left out, not stored with that field dropped.
+    const QByteArray titleComma = "CompanyName,SalesContact,EmailAddress,City,Notes,\r\n"
+                                  "Harrow Fasteners,Ann Reed,ann@harrow.example,Derby,\r\n"
+                                  "Kestrel Tools,Bo Lind,bo@kestrel.example,Hull,net 30\r\n"
+                                  "Fir Ltd,Fay Dunn,fay@fir.example,Bath,net 60,cash\r\n";
+    const QStringList titleCommaStored{"Harrow Fasteners|Ann Reed|ann@harrow.example|Derby|",
+                                       "Kestrel Tools|Bo Lind|bo@kestrel.example|Hull|net 30"};
+    QTest::addRow("a value under the empty last title")
+        << titleComma << true << LanguageEnglish << -1 << QString() << titleCommaStored
+        << done + "\r\n\r\nThese lines of the file were not imported:\r\n"
+                  "Line 4: the number of fields (6) differs from the first record's (5)";
+    QTest::addRow("a value under the empty last title, de")
+        << titleComma << true << 8 << -1 << QString() << titleCommaStored
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 4: die Anzahl der Felder (6) weicht von der des ersten Datensatzes (5) ab");
+    // Linked, that column is data.
+    QTest::addRow("the column under the empty last title linked")
+        << titleComma << true << LanguageEnglish << 5 << "Address1"
+        << QStringList{"Harrow Fasteners|Ann Reed|ann@harrow.example|Derby||",
+                       "Kestrel Tools|Bo Lind|bo@kestrel.example|Hull|net 30|",
+                       "Fir Ltd|Fay Dunn|fay@fir.example|Bath|net 60|cash"}
+        << done;
+    // Two empty last titles, the second linked: a value under the first is
+    // past the titles.
+    QTest::addRow("two empty last titles, the second linked")
+        << QByteArray("CompanyName,SalesContact,EmailAddress,City,Notes,,\r\n"
+                      "Oak Ltd,Olive,o@x.example,Leeds,net 30,,Mill Lane\r\n"
+                      "Elm Ltd,Ed,e@x.example,Hull,net 60,cash,\r\n"
+                      "Ash Ltd,Al,a@x.example,Bath,,,\r\n"
+                      "Fir Ltd,Fay,f@x.example,York,net 90,cash,Mill Lane\r\n")
+        << true << LanguageEnglish << 6 << "Address1"
+        << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30|Mill Lane", "Ash Ltd|Al|a@x.example|Bath||"}
+        << done + "\r\n\r\nThese lines of the file were not imported:\r\n"
+                  "Line 3: the number of fields (6) differs from the first record's (5)\r\n"
+                  "Line 5: the number of fields (7) differs from the first record's (5)";
+    // Rows of more than 256 fields whose fields past the titles are empty are
+    // stored, and not named as cut: they lost nothing. One with a value past
+    // the limit is named.
+    const QByteArray empties(300, ',');
+    QTest::addRow("rows of more than 256 fields")
+        << "CompanyName,SalesContact,EmailAddress,City,Notes\r\n"
+           "Oak Ltd,Olive,o@x.example,Leeds,net 30" + empties.left(252) + "\r\n"
+           "Elm Ltd,Ed,e@x.example,Hull," + empties + "\r\n"
+           "Fir Ltd,Fay,f@x.example,Bath,net 60" + empties + "cash\r\n"
+           "Ash Ltd,Al,a@x.example,York,cash\r\n"
+        << true << LanguageEnglish << -1 << QString()
+        << QStringList{"Oak Ltd|Olive|o@x.example|Leeds|net 30", "Elm Ltd|Ed|e@x.example|Hull|",
+                       "Ash Ltd|Al|a@x.example|York|cash"}
+        << done + "\r\n\r\nThese lines of the file were not imported:\r\n"
+                  "Line 4: the number of fields (305) differs from the first record's (5)";
 }
 
 // The first row gives the width, the title row when it holds the titles:
@@ -1104,6 +1161,8 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow()
     QFETCH(QByteArray, file);
     QFETCH(bool, titles);
     QFETCH(int, language);
+    QFETCH(int, linkedColumn);
+    QFETCH(QString, linkedTarget);
     QFETCH(QStringList, stored);
     QFETCH(QString, told);
     QVERIFY(SetDictionaryLanguage(language));
@@ -1127,6 +1186,9 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow()
             if (!titles)
                 QVERIFY(w.chooseTarget(root->child(i), targets.at(i)));
         w.tvFieldMappings->setCurrentItem(root->child(0));
+        // The samples follow the link as the user makes it.
+        if (linkedColumn >= 0)
+            chooseInPlace(w, linkedColumn, ImportTargetCaption(linkedTarget));
         QCOMPARE(samples(w), companies);
         if (pass == 0)
             w.btnBack->click();
@@ -1135,8 +1197,11 @@ void TstSupplierImportForm::rowsMeasuredByTheFirstRow()
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     w.btnImport->click();
     QCOMPARE(messages_->texts(), QStringList{told});
+    QString columns = QStringLiteral("CompanyName, SalesContact, EmailAddress, City, Notes");
+    if (linkedColumn >= 0)
+        columns += QStringLiteral(", ") + linkedTarget;
     QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
-                               QStringLiteral("CompanyName, SalesContact, EmailAddress, City, Notes")),
+                               columns),
              stored);
 }
 
@@ -1183,11 +1248,16 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
     const QString notLinked = QStringLiteral("Some rows of this file hold more than 256 fields (line %1 holds %2). Only "
                                              "the first 256 fields of a row are read: the fields after them cannot be "
                                              "linked here and are not imported.");
-    // A row wider than the first is named, not stored cut.
+    // A row wider than the first is named, not stored cut; but empty fields
+    // at its end, however many, are no reason to leave it out, nor to name it
+    // as cut.
+    const QByteArray delimiters = "CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm"
+        + QByteArray(1000000, ',');
     QTest::addRow("a line of a million delimiters")
-        << "CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
-               + "\r\nAsh Ltd,Al\r\n"
-        << 1 << notLinked.arg(3).arg(1000002)
+        << delimiters + "\r\nAsh Ltd,Al\r\n" << 1 << notLinked.arg(3).arg(1000002)
+        << "Your information has now been Imported!" << QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"};
+    QTest::addRow("a line of a million delimiters and a text")
+        << delimiters + "net 30\r\nAsh Ltd,Al\r\n" << 1 << notLinked.arg(3).arg(1000002)
         << "Your information has now been Imported!\r\n\r\nThese lines of the file were not imported:\r\n"
            "Line 3: the number of fields (1000002) differs from the first record's (2)"
         << QStringList{"Oak Ltd", "Ash Ltd"};
