@@ -8546,6 +8546,10 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>Der Server hat die Anfrage an &quot;%1&quot; weitergeleitet; dieser Weiterleitung wurde nicht gefolgt: PROGRAM_NAME verwendet für das Web-Update nur sichere (https-)Adressen.</translation>
     </message>
     <message>
+        <source>The server sent the request on too many times, the last time to &quot;%1&quot;, so it was not followed any further.</source>
+        <translation>Der Server hat die Anfrage zu oft weitergeleitet, zuletzt an &quot;%1&quot;; der Weiterleitung wurde daher nicht weiter gefolgt.</translation>
+    </message>
+    <message>
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
         <translation>Die Update-Datei ist %1 MB groß und damit größer als die %2 MB, die PROGRAM_NAME für ein Update annimmt; sie wurde daher nicht heruntergeladen.</translation>
     </message>

@@ -8542,6 +8542,10 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>Le serveur a redirigé la demande vers « %1 », redirection qui n&apos;a pas été suivie : PROGRAM_NAME n&apos;utilise que des adresses sécurisées (https) pour la mise à jour web.</translation>
     </message>
     <message>
+        <source>The server sent the request on too many times, the last time to &quot;%1&quot;, so it was not followed any further.</source>
+        <translation>Le serveur a redirigé la demande trop de fois, en dernier vers « %1 » ; la redirection n&apos;a donc plus été suivie.</translation>
+    </message>
+    <message>
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
         <translation>Le fichier de mise à jour fait %1 Mo, plus que les %2 Mo que PROGRAM_NAME accepte pour une mise à jour ; il n&apos;a donc pas été téléchargé.</translation>
     </message>
