@@ -91,7 +91,7 @@ QString WebUpdateClient::redirectFailure(QNetworkReply *reply)
     // Redirects that go on and on end either at Qt's limit or, where the
     // server closes each connection, in a reply with no answer of its own:
     // its status is then still Qt's starting value of 100, which no server
-    // sent.
+    // sent (nor is it ever told as one).
     const QVariant followed = reply->property(RedirectFollowed);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::TooManyRedirectsError
@@ -143,7 +143,7 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
         error = redirect;
         answered_ = true;
         result = Failed;
-    } else if (status != 0 && status != 200) {
+    } else if (status > 200) {
         error = statusText(reply);
         answered_ = true;
         result = Failed;
@@ -377,7 +377,7 @@ UpdateDownload::PassResult UpdateDownload::DownloadUpdate()
         failureText_ = redirect;
         return Broken;
     }
-    if (status != 0 && status != 200 && status != 206) {
+    if (status > 200 && status != 206) {
         failureText_ = WebUpdateClient::statusText(reply);
         return Broken;
     }
