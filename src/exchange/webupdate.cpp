@@ -91,6 +91,13 @@ QString RefusedRedirectText(const QUrl &target)
         .arg(shownAddress(target));
 }
 
+QString TooManyRedirectsText(const QUrl &last)
+{
+    return text("The server sent the request on too many times, the last time to \"%1\", so it was not followed "
+                "any further.")
+        .arg(shownAddress(last));
+}
+
 QStringList BuiltInUpdateUrls(const TSettings &settings)
 {
     QStringList out;

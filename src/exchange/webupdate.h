@@ -77,6 +77,8 @@ bool IsPrivateChannel(const QUrl &url);
 // followed: the address and the reason.
 QString RefusedAddressText(const QUrl &url);
 QString RefusedRedirectText(const QUrl &target);
+// Why redirects that never ended were given up: the last address followed.
+QString TooManyRedirectsText(const QUrl &last);
 
 // The built-in endpoints (settings with placeholder defaults).
 QStringList BuiltInUpdateUrls(const TSettings &settings);

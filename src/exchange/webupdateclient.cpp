@@ -23,6 +23,7 @@ QString text(const char *source)
 }
 
 const char *const RedirectRefused = "purvexaRedirectRefused";
+const char *const RedirectFollowed = "purvexaRedirectFollowed";
 
 } // namespace
 
@@ -56,6 +57,7 @@ void WebUpdateClient::watchRedirects(QNetworkReply *reply)
 {
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         if (IsAllowedUpdateAddress(reply->url().resolved(target))) {
+            reply->setProperty(RedirectFollowed, reply->url().resolved(target));
             emit reply->redirectAllowed();
         } else {
             reply->setProperty(RedirectRefused, reply->url().resolved(target));
@@ -80,6 +82,22 @@ void WebUpdateClient::cancel()
     cancelled_ = true;
     if (running_)
         running_->abort();
+}
+
+QString WebUpdateClient::redirectFailure(QNetworkReply *reply)
+{
+    if (const QVariant refused = reply->property(RedirectRefused); refused.isValid())
+        return RefusedRedirectText(refused.toUrl());
+    // Redirects that go on and on end either at Qt's limit or, where the
+    // server closes each connection, in a reply with no answer of its own:
+    // its status is then still Qt's starting value of 100, which no server
+    // sent (nor is it ever told as one).
+    const QVariant followed = reply->property(RedirectFollowed);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::TooManyRedirectsError
+        || (followed.isValid() && reply->error() == QNetworkReply::NoError && status < 200))
+        return TooManyRedirectsText(followed.toUrl());
+    return QString();
 }
 
 QString WebUpdateClient::statusText(QNetworkReply *reply)
@@ -121,11 +139,11 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (cancelled_) {
         result = Cancelled;
-    } else if (const QVariant refused = reply->property(RedirectRefused); refused.isValid()) {
-        error = RefusedRedirectText(refused.toUrl());
+    } else if (const QString redirect = redirectFailure(reply); !redirect.isEmpty()) {
+        error = redirect;
         answered_ = true;
         result = Failed;
-    } else if (status != 0 && status != 200) {
+    } else if (status > 200) {
         error = statusText(reply);
         answered_ = true;
         result = Failed;
@@ -355,11 +373,11 @@ UpdateDownload::PassResult UpdateDownload::DownloadUpdate()
         failureText_ = text("Complete update file was not downloaded");
         return Broken;
     }
-    if (const QVariant refused = reply->property(RedirectRefused); refused.isValid()) {
-        failureText_ = RefusedRedirectText(refused.toUrl());
+    if (const QString redirect = WebUpdateClient::redirectFailure(reply); !redirect.isEmpty()) {
+        failureText_ = redirect;
         return Broken;
     }
-    if (status != 0 && status != 200 && status != 206) {
+    if (status > 200 && status != 206) {
         failureText_ = WebUpdateClient::statusText(reply);
         return Broken;
     }

@@ -53,6 +53,9 @@ public:
     void watchRedirects(QNetworkReply *reply);
     // Waits for the reply to finish, processing the window's events meanwhile.
     void wait(QNetworkReply *reply);
+    // Why the reply's redirects ended it (one refused, or too many), or
+    // nothing when they did not.
+    static QString redirectFailure(QNetworkReply *reply);
     // A reply's status line as the error page tells it.
     static QString statusText(QNetworkReply *reply);
 

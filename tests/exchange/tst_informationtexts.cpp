@@ -2,9 +2,13 @@
 // first and last page; the tip of the day opens on the tip one draw from 0 to
 // 13 names, moved one back (the first tip twice as likely, never the last),
 // and "New Tip" goes round; the copyright notices name every
-// library and font the program ships with, and its licence.
+// library and font the program ships with, and its licence. The page about
+// the progress stages quotes a new order's stages by the names the program
+// shows them in, in every language.
 
+#include "core/translation.h"
 #include "exchange/informationtexts.h"
+#include "orders/progresschart.h"
 
 #include <QTest>
 
@@ -21,6 +25,8 @@ private slots:
     void firstTipIsTwiceAsLikelyAndNeverTheLast();
     void newTipGoesRound();
     void tipsAndPages();
+    void stagesPageQuotesTheStagesAsShown_data();
+    void stagesPageQuotesTheStagesAsShown();
     void copyrightNoticesNameWhatShips_data();
     void copyrightNoticesNameWhatShips();
 };
@@ -119,6 +125,50 @@ void TstInformationTexts::tipsAndPages()
         QVERIFY2(!p.text.isEmpty() && !p.text.contains(QStringLiteral("PROGRAM_NAME")), qPrintable(p.title));
     for (const InfoPage &t : tips)
         QVERIFY2(!t.text.isEmpty() && !t.text.contains(QStringLiteral("PROGRAM_NAME")), qPrintable(t.title));
+}
+
+namespace {
+
+// The stages a new order starts with, in the language shown.
+QStringList newOrderStages()
+{
+    TGraphicalStateChart chart;
+    chart.LoadDefaultStages(QString(), false);
+    QStringList titles;
+    for (int i = 0; i < chart.count(); ++i)
+        titles << chart.stage(i).StageTitle;
+    return titles;
+}
+
+} // namespace
+
+void TstInformationTexts::stagesPageQuotesTheStagesAsShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addRow("German") << 8;
+    QTest::addRow("French") << 7;
+}
+
+void TstInformationTexts::stagesPageQuotesTheStagesAsShown()
+{
+    QFETCH(int, language);
+    QVERIFY(SetDictionaryLanguage(LanguageEnglish));
+    const QStringList english = newOrderStages();
+    const QString englishPage = TutorialPages().back().text;
+    QVERIFY(SetDictionaryLanguage(language));
+    const QStringList shown = newOrderStages();
+    const QString page = TutorialPages().back().text;
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(shown.size(), english.size());
+    QStringList quoted;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (!englishPage.contains(english.at(i)))
+            continue;
+        quoted << english.at(i);
+        QVERIFY2(page.contains(shown.at(i)), qPrintable(shown.at(i) + QStringLiteral(" is not quoted: ") + page));
+        QVERIFY2(!page.contains(english.at(i)), qPrintable(english.at(i) + QStringLiteral(" is quoted in English")));
+    }
+    QVERIFY(quoted.contains(QStringLiteral("Order Placed")) && quoted.contains(QStringLiteral("Goods Received")));
 }
 
 void TstInformationTexts::copyrightNoticesNameWhatShips_data()

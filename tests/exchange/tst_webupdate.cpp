@@ -326,6 +326,7 @@ void TstWebUpdate::answeredApartFromTheWay_data()
     QTest::addRow("details of another version") << QByteArray("v2") << int(WebUpdateClient::Received) << true;
     QTest::addRow("a server error") << QByteArray("500") << int(WebUpdateClient::Failed) << true;
     QTest::addRow("a redirect that is not followed") << QByteArray("302 away") << int(WebUpdateClient::Failed) << true;
+    QTest::addRow("redirects without end") << QByteArray("302 self") << int(WebUpdateClient::Failed) << true;
     QTest::addRow("an answer broken off") << QByteArray("dropped") << int(WebUpdateClient::Failed) << false;
     QTest::addRow("a refused connection") << QByteArray("refused") << int(WebUpdateClient::Failed) << false;
     QTest::addRow("an address not used") << QByteArray("plain http") << int(WebUpdateClient::Failed) << false;

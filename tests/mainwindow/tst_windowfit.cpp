@@ -17,7 +17,9 @@
 // order wizard's items and summary steps on 1280 x 800 and 1024 x 768.
 // A second run puts the tests of where the windows open on a 1024 x 768
 // screen less its taskbar: every window opens within the room the screen
-// leaves, frame and all, with its buttons and labels whole, and the
+// leaves, frame and all (a window manager's frame too, drawn once the window
+// is placed), over the maximised main window and over its normal size, with
+// its buttons and labels whole, and the
 // Suppliers tab ends a detail it cuts in "..." with the whole value in its
 // tool tip; the tutorial stays on the screen on every page.
 
@@ -401,23 +403,38 @@ void TstWindowFit::windowFitsTheScreen()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    // Over the maximised main window, as the program opens it.
-    showMainWindowOn(QSize());
-    const Measured m = open(which, w_.get());
-    QVERIFY2(!m.size.isEmpty(), "the window did not open");
-    QVERIFY2(fits(m.size), qPrintable(which + QStringLiteral(" opens at ") + describe(m.size)));
-    QVERIFY2(fits(m.minimum), qPrintable(which + QStringLiteral(" needs at least ") + describe(m.minimum)));
-    // Within the room the screen leaves, frame and all, with its buttons and
-    // labels whole.
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(area.contains(m.frame), qPrintable(QStringLiteral("%1 opens at %2,%3 %4 on a screen of %5")
-                                                    .arg(which)
-                                                    .arg(m.frame.x())
-                                                    .arg(m.frame.y())
-                                                    .arg(describe(m.frame.size()), describe(area.size()))));
-    QVERIFY2(m.notWhole.isEmpty(), qPrintable(m.notWhole.join(QStringLiteral(", "))));
-    QVERIFY2(m.toolbarFaults.isEmpty(), qPrintable(m.toolbarFaults.join(QStringLiteral(", "))));
-    QVERIFY2(m.cutCaptions.isEmpty(), qPrintable(m.cutCaptions.join(QStringLiteral(", "))));
+    // Over the maximised main window, as the program opens it, and over
+    // the main window at its normal size.
+    const bool mainWindow = which == QLatin1String("main window");
+    for (const bool maximised : {true, false}) {
+        if (!maximised && mainWindow)
+            break;
+        const QString where = which + (maximised ? QString() : QStringLiteral(" over the main window's normal size"));
+        if (maximised) {
+            showMainWindowOn(QSize());
+        } else {
+            w_->setWindowState(Qt::WindowNoState);
+            settle();
+        }
+        const Measured m = open(which, w_.get());
+        QVERIFY2(!m.size.isEmpty(), "the window did not open");
+        QVERIFY2(fits(m.size), qPrintable(where + QStringLiteral(" opens at ") + describe(m.size)));
+        QVERIFY2(fits(m.minimum), qPrintable(where + QStringLiteral(" needs at least ") + describe(m.minimum)));
+        // Within the room the screen leaves, frame and all, with its buttons
+        // and labels whole. A window manager frames a window only once it is
+        // placed: the room must be there for a frame of its usual size too.
+        // The main window the window manager places itself.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = mainWindow ? m.frame : m.frame.united(m.inside + WindowFrame);
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 opens at %2,%3 %4 on a screen of %5")
+                                                      .arg(where)
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(describe(frame.size()), describe(area.size()))));
+        QVERIFY2(m.notWhole.isEmpty(), qPrintable(m.notWhole.join(QStringLiteral(", "))));
+        QVERIFY2(m.toolbarFaults.isEmpty(), qPrintable(m.toolbarFaults.join(QStringLiteral(", "))));
+        QVERIFY2(m.cutCaptions.isEmpty(), qPrintable(m.cutCaptions.join(QStringLiteral(", "))));
+    }
 }
 
 void TstWindowFit::mainWindowShowsItsTextsWhole_data()

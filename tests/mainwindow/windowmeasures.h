@@ -107,6 +107,8 @@ struct Measured {
     QStringList cutCaptions;
     QRect frame;
     QStringList notWhole;
+    // The window without its frame.
+    QRect inside;
 };
 
 // Lets the layouts settle: a layout that changes asks its parent's again
@@ -246,7 +248,8 @@ inline Measured measure(QWidget &window)
     window.show();
     QCoreApplication::processEvents();
     Measured m{window.size(),          window.minimumSizeHint(),   toolbarFaults(&window),
-               cutCaptions(&window),   window.frameGeometry(),     partsNotWhole(&window)};
+               cutCaptions(&window),   window.frameGeometry(),     partsNotWhole(&window),
+               window.geometry()};
     window.hide();
     return m;
 }
@@ -260,8 +263,11 @@ inline Measured measured(Args &&...args)
 }
 
 
+// The frame and title bar a window manager draws around a window.
+inline const QMargins WindowFrame(8, 32, 8, 8);
+
 // A 1024 x 768 screen less a window's frame and title bar.
-const QSize SmallRoom(1024 - 2 * 8, 768 - 40);
+const QSize SmallRoom(1024 - WindowFrame.left() - WindowFrame.right(), 768 - WindowFrame.top() - WindowFrame.bottom());
 
 // Entries of the bar that Qt has moved behind its overflow button. The
 // count beside the commands is no command.

@@ -141,10 +141,21 @@ public:
         return r;
     }
 
+    // "302 Found", sending the request on to location.
+    static Response redirectTo(const QByteArray &location)
+    {
+        Response r;
+        r.status = 302;
+        r.reason = "Found";
+        r.headers << qMakePair(QByteArray("Location"), location);
+        return r;
+    }
+
     // An answer of a server that gives no usable details, by kind: "v2"
     // (details of another server version), "html" (a page without them),
     // "500" (a server error), "302 away" (sent on to an address that is
-    // not used).
+    // not used), "302 self" (sent on to "/self", which a handler answering
+    // it the same sends on to itself without end).
     static Response unusable(const QByteArray &kind)
     {
         Response r;
@@ -157,9 +168,9 @@ public:
             r.reason = "Internal Server Error";
             r.body = "oops";
         } else if (kind == "302 away") {
-            r.status = 302;
-            r.reason = "Found";
-            r.headers << qMakePair(QByteArray("Location"), QByteArray("http://update.invalid/check"));
+            r = redirectTo("http://update.invalid/check");
+        } else if (kind == "302 self") {
+            r = redirectTo("/self");
         }
         return r;
     }

@@ -556,9 +556,55 @@ QRect screenRoom(const QWidget *window)
     return window->screen()->availableGeometry() - usualFrame;
 }
 
+namespace {
+
+// Moves a shown window whose inside lies beyond its screen's room into it;
+// a window larger than the room keeps its top left corner there.
+void keepInRoom(QWidget *window)
+{
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect room = screenRoom(window);
+    const QRect inside = window->geometry();
+    const QPoint to(qMax(room.left(), qMin(inside.left(), room.right() + 1 - inside.width())),
+                    qMax(room.top(), qMin(inside.top(), room.bottom() + 1 - inside.height())));
+    if (to != inside.topLeft())
+        window->move(window->pos() + (to - inside.topLeft()));
+}
+
+// Keeps a window within its screen's room each time it is shown. Qt centres
+// a dialog on the window it opens over before the window manager has framed
+// it, so the place it gives the frame becomes the inside's, and a tall
+// dialog's title bar went above the screen.
+class RoomKeeper : public QObject
+{
+public:
+    explicit RoomKeeper(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent once the window is shown and placed.
+        if (event->type() == QEvent::ShowToParent)
+            keepInRoom(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
 void openAtSize(QWidget *window, const QSize &size)
 {
     window->resize(size.boundedTo(screenRoom(window).size()));
+    static const char *const kept = "purvexaKeptInRoom";
+    if (!window->property(kept).toBool()) {
+        window->setProperty(kept, true);
+        new RoomKeeper(window);
+    }
 }
 
 void widenForToolbar(QWidget *window, QToolBar *bar)

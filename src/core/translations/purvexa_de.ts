@@ -7379,7 +7379,7 @@ Werte, die sich nur in diesen Buchstaben unterscheiden, erreichen QuickBooks als
     </message>
     <message>
         <source>Each new order takes its stages from a progress chart template. A simple chart could be &quot;Order Placed,Goods Received.&quot;; a complex one &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Change the templates with Administration &gt; Manage Progress Chart Templates..., or one order&apos;s stages with Edit &gt; Progress Chart... of the order list&apos;s pop-up menu.</source>
-        <translation>Jede neue Bestellung übernimmt ihre Stufen aus einer Vorlage für Fortschrittsdiagramme. Ein einfaches Diagramm wäre &quot;Order Placed,Goods Received.&quot;; ein umfangreiches &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Ändern Sie die Vorlagen mit Verwaltung &gt; Vorlagen für Fortschrittsdiagramme verwalten... oder die Stufen einer Bestellung mit Bearbeiten &gt; Fortschrittsdiagramm... im Kontextmenü der Bestellliste.</translation>
+        <translation>Jede neue Bestellung übernimmt ihre Stufen aus einer Vorlage für Fortschrittsdiagramme. Ein einfaches Diagramm wäre &quot;Bestellung aufgegeben, Ware erhalten.&quot;; ein umfangreiches &quot;Bestellung aufgegeben, Bestellung bestätigt, Ware unterwegs, Ware erhalten, Ware geprüft, Zur Zahlung freigegeben, Zahlung geleistet und Bestellung abgeschlossen.&quot; Ändern Sie die Vorlagen mit Verwaltung &gt; Vorlagen für Fortschrittsdiagramme verwalten... oder die Stufen einer Bestellung mit Bearbeiten &gt; Fortschrittsdiagramm... im Kontextmenü der Bestellliste.</translation>
     </message>
     <message>
         <source>Import Your Suppliers from Outlook</source>
@@ -8544,6 +8544,10 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>The server sent the request on to &quot;%1&quot;, which was not followed: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
         <translation>Der Server hat die Anfrage an &quot;%1&quot; weitergeleitet; dieser Weiterleitung wurde nicht gefolgt: PROGRAM_NAME verwendet für das Web-Update nur sichere (https-)Adressen.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on too many times, the last time to &quot;%1&quot;, so it was not followed any further.</source>
+        <translation>Der Server hat die Anfrage zu oft weitergeleitet, zuletzt an &quot;%1&quot;; der Weiterleitung wurde daher nicht weiter gefolgt.</translation>
     </message>
     <message>
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>

@@ -7375,7 +7375,7 @@ Des valeurs qui ne diffèrent que par ces lettres arrivent dans QuickBooks sous 
     </message>
     <message>
         <source>Each new order takes its stages from a progress chart template. A simple chart could be &quot;Order Placed,Goods Received.&quot;; a complex one &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Change the templates with Administration &gt; Manage Progress Chart Templates..., or one order&apos;s stages with Edit &gt; Progress Chart... of the order list&apos;s pop-up menu.</source>
-        <translation>Chaque nouvelle commande reprend ses étapes d&apos;un modèle de diagramme d&apos;avancement. Un diagramme simple serait &quot;Order Placed,Goods Received.&quot; ; un diagramme complet &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Modifiez les modèles avec Administration &gt; Gérer les modèles de diagramme d&apos;avancement..., ou les étapes d&apos;une commande avec Modifier &gt; Diagramme d&apos;avancement... du menu contextuel de la liste des commandes.</translation>
+        <translation>Chaque nouvelle commande reprend ses étapes d&apos;un modèle de diagramme d&apos;avancement. Un diagramme simple serait &quot;Commande passée, Marchandise reçue.&quot; ; un diagramme complet &quot;Commande passée, Commande confirmée, Marchandise en transit, Marchandise reçue, Marchandise contrôlée, Bon à payer, Paiement envoyé et Commande terminée.&quot; Modifiez les modèles avec Administration &gt; Gérer les modèles de diagramme d&apos;avancement..., ou les étapes d&apos;une commande avec Modifier &gt; Diagramme d&apos;avancement... du menu contextuel de la liste des commandes.</translation>
     </message>
     <message>
         <source>Import Your Suppliers from Outlook</source>
@@ -8540,6 +8540,10 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>The server sent the request on to &quot;%1&quot;, which was not followed: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
         <translation>Le serveur a redirigé la demande vers « %1 », redirection qui n&apos;a pas été suivie : PROGRAM_NAME n&apos;utilise que des adresses sécurisées (https) pour la mise à jour web.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on too many times, the last time to &quot;%1&quot;, so it was not followed any further.</source>
+        <translation>Le serveur a redirigé la demande trop de fois, en dernier vers « %1 » ; la redirection n&apos;a donc plus été suivie.</translation>
     </message>
     <message>
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>

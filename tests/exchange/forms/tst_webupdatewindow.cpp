@@ -28,6 +28,9 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
+// Stands for the local server's address sent on to, which a row cannot know.
+const QString loopEnd = QStringLiteral("<the local server's /self>");
+
 QByteArray updateFile()
 {
     QByteArray data(12000, Qt::Uninitialized);
@@ -66,13 +69,8 @@ FakeUpdateServer::Response byKind(const QByteArray &kind, const FakeUpdateServer
 {
     if (kind == "valid")
         return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server.url("/file"), updateFile())));
-    if (kind == "302") {
-        FakeUpdateServer::Response r;
-        r.status = 302;
-        r.reason = "Found";
-        r.headers << qMakePair(QByteArray("Location"), QByteArray("/moved"));
-        return r;
-    }
+    if (kind == "302")
+        return FakeUpdateServer::redirectTo("/moved");
     return FakeUpdateServer::unusable(kind);
 }
 
@@ -95,6 +93,7 @@ private slots:
     void autoClose();
     void downloadResumesAfterBreak();
     void cancelAfterBreakLeavesNothing();
+    void downloadSentOnWithoutEnd();
     void checkFailureKeepsInstallOff_data();
     void checkFailureKeepsInstallOff();
     void installHandsTheFileOver();
@@ -151,7 +150,7 @@ void TstWebUpdateWindow::check_data()
     QTest::addColumn<QByteArray>("one");
     QTest::addColumn<QByteArray>("two");
     QTest::addColumn<QString>("error");   // empty: the update is offered
-    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("asked"); // the paths asked, short of a loop's own
 
     QTest::addRow("incompatible server: the next address")
         << QByteArray("v2") << QByteArray("valid") << QString() << QStringList{"/one", "/one", "/two"};
@@ -193,6 +192,13 @@ void TstWebUpdateWindow::check_data()
         << "The server sent the request on to \"http://update.invalid/check\", which was not followed: Purvexa uses "
            "only secure (https) addresses for Web Update."
         << QStringList{"/one", "/one", "/two"};
+    // Sent on to itself again and again: given up, and the reason named,
+    // never a status the server did not send.
+    QTest::addRow("redirect loop: too many")
+        << QByteArray("302 self") << QByteArray("302 self")
+        << "The server sent the request on too many times, the last time to \"" + loopEnd + "\", so it was not "
+           "followed any further."
+        << QStringList{"/one", "/one", "/two"};
 }
 
 void TstWebUpdateWindow::check()
@@ -204,6 +210,8 @@ void TstWebUpdateWindow::check()
     server_->handler = [&](const FakeUpdateServer::Request &request) {
         if (request.path == "/moved")
             return byKind("valid", *server_);
+        if (request.path == "/self")
+            return byKind("302 self", *server_);
         return byKind(request.path == "/one" ? one : two, *server_);
     };
     if (one == "refused")
@@ -215,10 +223,12 @@ void TstWebUpdateWindow::check()
     QStringList paths;
     for (const QByteArray &p : server_->paths())
         paths << QString::fromLatin1(p);
+    // How often a loop is followed is the network's business.
+    paths.removeAll(QStringLiteral("/self"));
     QCOMPARE(paths, asked);
     if (!error.isEmpty()) {
         QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
-        QCOMPARE(w_->memErrorHTML->toPlainText(), error);
+        QCOMPARE(w_->memErrorHTML->toPlainText(), QString(error).replace(loopEnd, server_->url("/self")));
         QVERIFY(w_->lblLatestVersion->text().isEmpty());
         return;
     }
@@ -397,6 +407,29 @@ void TstWebUpdateWindow::cancelAfterBreakLeavesNothing()
     w_->btnInstallUpdateLater->click();
     QVERIFY(!w_->isVisible());
     QCOMPARE(QDir(downloads).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The update file's address sends the request on to itself: the download
+// names that, as the check does, and keeps nothing.
+void TstWebUpdateWindow::downloadSentOnWithoutEnd()
+{
+    const QByteArray data = updateFile();
+    server_->handler = [&](const FakeUpdateServer::Request &request) {
+        if (request.path == "/file" || request.path == "/self")
+            return FakeUpdateServer::unusable("302 self");
+        return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server_->url("/file"), data)));
+    };
+    openAndCheck();
+    w_->btnUpdate->click();
+    w_->btnDownloadInformationUpdateNow->click();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
+    QCOMPARE(w_->memErrorHTML->toPlainText(),
+             "The server sent the request on too many times, the last time to \"" + server_->url("/self")
+                 + "\", so it was not followed any further.");
+    QVERIFY(!w_->btnInstallUpdate->isEnabled());
+    QVERIFY(!w_->btnResumeDownload->isEnabled());
+    QVERIFY(messages_->texts().isEmpty());
+    QCOMPARE(QDir(App().DocumentsFolder + "Downloads").entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstWebUpdateWindow::checkFailureKeepsInstallOff_data()
