@@ -18,6 +18,7 @@
 #include "core/translation.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
+#include "exchange/forms/productimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
@@ -522,6 +523,9 @@ void TstDamageMet::damageMetByAWindowIsNamedFirstAndOnce_data()
         << "tbiManageCustomers" << suppliersIndex << "TfrmManageCustomers"
         << QStringList{login, "TfrmManageCustomers>tbiImportCustomers", "TfrmCustomerImport>btnImport"}
         << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Import Products") << "tbiImportProducts" << "IX_Products_Description" << ""
+                                     << QStringList{login, "TfrmProductsImport>btnImport"} << QStringList{}
+                                     << int(LanguageEnglish);
     QTest::addRow("Edit Supplier") << "tbiManageCustomers" << "Customers" << "TfrmManageCustomers"
                                    << QStringList{login, "TfrmManageCustomers>tbiEditCustomer", "TfrmEditACustomer"}
                                    << QStringList{} << int(LanguageEnglish);
@@ -600,6 +604,8 @@ void TstDamageMet::damageMetByAWindowIsNamedFirstAndOnce()
     App().Settings.CompanyCity = "York";
     const QString file = folder_ + "/suppliers.csv";
     TestSupport::writeFile(file, "CompanyName,SalesContact\r\nKestrel Tools,Bo Lind\r\n");
+    const QString productsFile = folder_ + "/products.csv";
+    TestSupport::writeFile(productsFile, "OrderCode,Description,Supplier,Price\r\nP01,Bolt,Kestrel Tools,1.00\r\n");
 
     QStringList steps = path;
     WindowPath windows([&](QDialog *d) {
@@ -626,9 +632,11 @@ void TstDamageMet::damageMetByAWindowIsNamedFirstAndOnce()
             step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
             step1->edOrderName->setText("Bolts");
         }
-        if (auto *wizard = qobject_cast<TfrmCustomerImport *>(d)) {
-            wizard->sourceOptions.constLast()->setChecked(true);
-            QTest::keyClicks(wizard->edtImportFile, QDir::toNativeSeparators(file));
+        if (auto *wizard = qobject_cast<TImportWizard *>(d)) {
+            // A spreadsheet's file, its titles linked as they stand.
+            const bool products = qobject_cast<TfrmProductsImport *>(d);
+            (products ? wizard->sourceOptions.constFirst() : wizard->sourceOptions.constLast())->setChecked(true);
+            QTest::keyClicks(wizard->edtImportFile, QDir::toNativeSeparators(products ? productsFile : file));
             QTest::keyClick(wizard->edtImportFile, Qt::Key_Return);
             wizard->btnNext->click();
             wizard->cbFirstRowTitles->setChecked(true);
