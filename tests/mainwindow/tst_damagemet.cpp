@@ -1,7 +1,11 @@
 // Damage in a shared database that no start reads (a page of an index, of a
 // table), met later by whatever part of the program reads or copies it: the
 // archive's copies, a report, the record export, the backup, a command's
-// own writes, the list read again. Each is told with the one message about
+// own writes, the list read again, a window's own reads and writes (the
+// supplier and product windows and the dialogs opened in them, the lookup
+// lists, a reminder's dialog, the sent e-mail logs, the audit log, the
+// users, the imports), which close with every window they were opened
+// from. Each is told with the one message about
 // the damaged file and the offer of a backup, first and only once; what it
 // says was written is what the file holds; and after No nothing more is
 // written, the orders pane says why it is empty, and Refresh tells it again.
