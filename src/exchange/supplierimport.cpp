@@ -419,7 +419,7 @@ SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, in
         result.outcome = SupplierImportOutcome::Failed;
         result.failedRecord = i;
         if (!refused.any())
-            ShowInfoMessage(ImportFailedMessage(i));
+            ShowAfterTransaction(db, ImportFailedMessage(i));
         return result;
     };
     // The open batch was not committed: the run stopped at its first record.

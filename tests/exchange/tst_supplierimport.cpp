@@ -5,6 +5,7 @@
 // a failure half-way, texts that must be stored as they are, a spreadsheet's
 // file through the reader, and the rows named as not imported.
 
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/translation.h"
@@ -98,6 +99,7 @@ private slots:
     void largeImportAsksFirst();
     void failureKeepsEarlierRecords_data();
     void failureKeepsEarlierRecords();
+    void fileKnownDamagedIsLeftToTheCommand();
     void moreRecordsThanABatchStoredOnce();
     void batchNotCommittedNamesItsFirstRecord();
     void emptyRecordsWriteNothing();
@@ -497,6 +499,28 @@ void TstSupplierImport::failureKeepsEarlierRecords()
                  .arg(bad));
     // Nothing is left open.
     QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
+}
+
+void TstSupplierImport::fileKnownDamagedIsLeftToTheCommand()
+{
+    // Damage found in another table before the import writes: nothing is
+    // stored, and the import says nothing of its own, as the command names
+    // the damage with the offer of a backup.
+    qint64 page = 0;
+    QByteArray original;
+    QString error;
+    QVERIFY2(TestDb::damageTableRoot(db_->path(), "OrderItems", &page, &original, &error), qPrintable(error));
+    {
+        Query lines(DbRows::db(), QStringLiteral("select * from OrderItems"));
+        QVERIFY(!lines.exec() || !lines.next());
+    }
+    QVERIFY(databaseDamageMet(DbRows::db()));
+    const SupplierImportResult result = run({{"Kestrel Tools", "Bo", ""}});
+    QCOMPARE(result.outcome, SupplierImportOutcome::Failed);
+    QCOMPARE(result.inserted, 0);
+    QCOMPARE(messages_->texts(), QStringList{});
+    QVERIFY(TestDb::putPageBack(db_->path(), page, original));
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount);
 }
 
 void TstSupplierImport::moreRecordsThanABatchStoredOnce()

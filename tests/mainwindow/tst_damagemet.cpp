@@ -1,7 +1,11 @@
 // Damage in a shared database that no start reads (a page of an index, of a
 // table), met later by whatever part of the program reads or copies it: the
 // archive's copies, a report, the record export, the backup, a command's
-// own writes, the list read again. Each is told with the one message about
+// own writes, the list read again, a window's own reads and writes (the
+// supplier and product windows and the dialogs opened in them, the lookup
+// lists, a reminder's dialog, the sent e-mail logs, the audit log, the
+// users, the imports), which close with every window they were opened
+// from. Each is told with the one message about
 // the damaged file and the offer of a backup, first and only once; what it
 // says was written is what the file holds; and after No nothing more is
 // written, the orders pane says why it is empty, and Refresh tells it again.
@@ -20,16 +24,21 @@
 #include "core/translation.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
+#include "exchange/forms/productimport.h"
+#include "exchange/forms/supplierimport.h"
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
 #include "mainwindow/wiredstart.h"
+#include "orders/forms/addanorder.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -44,10 +53,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,6 +103,15 @@ Told toldIn(int language)
 const char Index[] = "IX_OrderItems_CustomerOrdersID";
 const char Lines[] = "OrderItems";
 
+// Logs in to the administrator's log-in window as Anna.
+void logInAsAnna(QDialog *d)
+{
+    auto *name = d->findChild<QComboBox *>("cboUsername");
+    name->setCurrentIndex(name->findText("Anna"));
+    d->findChild<QLineEdit *>("txtPassword")->setText("secret");
+    d->findChild<QPushButton *>("btnOK")->click();
+}
+
 // Answers the administrator's log-in as Anna, then hands the next window,
 // if one is asked for, to next.
 void asAnna(std::function<void(QDialog *)> next = {})
@@ -98,10 +120,7 @@ void asAnna(std::function<void(QDialog *)> next = {})
         QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
         if (next)
             TestSupport::onNextModal(next);
-        auto *name = d->findChild<QComboBox *>("cboUsername");
-        name->setCurrentIndex(name->findText("Anna"));
-        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
-        d->findChild<QPushButton *>("btnOK")->click();
+        logInAsAnna(d);
     });
 }
 
@@ -147,6 +166,63 @@ private:
     QPointer<QWidget> base_;
 };
 
+// Goes through the windows a command opens as the user would: act is handed
+// each dialog as it shows, in the dialog's own event loop. A dialog still
+// open after act, which act closed or which was to close by itself, is named
+// in leftOpen and closed once it is the one the user works in, so that
+// nothing hangs; any other window is named in shown and closed at once.
+class WindowPath : public TestSupport::WindowShowWatch
+{
+public:
+    explicit WindowPath(std::function<void(QDialog *)> act)
+        : act_(std::move(act))
+    {
+    }
+    QStringList shown;
+    QStringList leftOpen;
+
+protected:
+    void windowShown(QWidget *window) override
+    {
+        if (!TestSupport::isOwnWindow(window))
+            return;
+        shown << window->objectName();
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog) {
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            return;
+        }
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            act_(dialog);
+            if (QTest::qWaitFor([dialog] { return !dialog->isVisible(); }))
+                return;
+            leftOpen << dialog->objectName();
+            auto *closer = new QTimer(dialog);
+            QObject::connect(closer, &QTimer::timeout, dialog, [dialog, closer] {
+                if (QApplication::activeModalWidget() != dialog)
+                    return;
+                closer->stop();
+                dialog->done(QDialog::Rejected);
+            });
+            closer->start(20);
+        });
+    }
+
+private:
+    std::function<void(QDialog *)> act_;
+};
+
+// Presses the button or triggers the action of that name in the window.
+void press(QDialog *d, const QString &control)
+{
+    if (auto *button = d->findChild<QAbstractButton *>(control))
+        button->click();
+    else if (auto *action = d->findChild<QAction *>(control))
+        action->trigger();
+    else
+        QFAIL(qPrintable(QStringLiteral("%1 has no %2").arg(d->objectName(), control)));
+}
+
 } // namespace
 
 class TstDamageMet : public QObject
@@ -158,11 +234,15 @@ private slots:
     void cleanup();
     void damageMetAnywhereIsNamedFirstAndOnce_data();
     void damageMetAnywhereIsNamedFirstAndOnce();
+    void damageMetByAWindowIsNamedFirstAndOnce_data();
+    void damageMetByAWindowIsNamedFirstAndOnce();
     void afterNoWhatStaysOnTellsTheTruth_data();
     void afterNoWhatStaysOnTellsTheTruth();
 
 private:
     void startOnSharedSample(int language);
+    void toldOnceAndPutAway(const QStringList &questions, bool stored, const Told &expected, const QByteArray &before,
+                            const QByteArray &noticeBefore);
 
     std::unique_ptr<StartupFixture> f_;
     QString path_;
@@ -281,11 +361,8 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
         return;
     const QString &path = path_;
     const QString &folder = folder_;
-    const QString &todaysAutomatic = todaysAutomatic_;
-    const QString &todaysLocal = todaysLocal_;
     const QDate today = Clock::today();
-    WiredStart &start = *start_;
-    TfrmMainKavelundPurvexa &window = start.window;
+    TfrmMainKavelundPurvexa &window = start_->window;
     QString error;
     QVERIFY(window.command(command)->isEnabled());
 
@@ -371,27 +448,259 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     window.command(command)->trigger();
 
     QTRY_VERIFY(!ModalDialogOpen());
-    QStringList texts = f_->messages.texts();
-    QVERIFY2(texts.size() == questions.size() + 1, qPrintable(texts.join("\n----\n")));
-    for (int i = 0; i < questions.size(); ++i)
-        QVERIFY2(texts[i].startsWith(questions[i]), qPrintable(texts[i]));
-    // One message, first after the questions: the damage, the file, and the
-    // offer of the newest intact backup.
-    const QString told = texts.last();
-    QVERIFY2(told.startsWith((stored.isEmpty() ? expected.nothingWritten : expected.storedBefore) + QDir::toNativeSeparators(path)
-                             + "\n\n"),
-             qPrintable(told));
-    QVERIFY2(told.contains(QDir::toNativeSeparators(todaysLocal)) || told.contains(QDir::toNativeSeparators(todaysAutomatic)),
-             qPrintable(told));
+    toldOnceAndPutAway(questions, !stored.isEmpty(), expected, before, noticeBefore);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
     if (command == "tbiEditOrder")
         QCOMPARE(wizardSteps, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSetupProcessChartStages",
                                            "TfrmCompleteOrder"}));
-    QCOMPARE(start.loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
-    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
-    QVERIFY(!QFileInfo::exists(path + "-journal"));
     QVERIFY(!QFileInfo::exists(archive));
     QVERIFY(!QFileInfo::exists(archive + ".part"));
+
+    // Read as it was: the command's change and its audit row are there
+    // together, or neither is.
+    QVERIFY(TestDb::putPageBack(path, page, original));
+    if (!stored.isEmpty())
+        QCOMPARE(f_->count(path, stored), 1);
+    QCOMPARE(f_->count(path, audit), auditedBefore + (stored.isEmpty() ? 0 : 1));
+}
+
+void TstDamageMet::damageMetByAWindowIsNamedFirstAndOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("damaged");     // the index or table whose root page is overwritten
+    QTest::addColumn<QString>("damagedIn");   // the window open when it is, "" for before the command
+    // Each window the command shows, in order, with the control pressed in
+    // it after ">"; a window without one closes by itself.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("questions"); // asked before the damage is met, answered Yes
+    QTest::addColumn<int>("language");
+    const QString login = "TfrmUserAdminLogin";
+    const QString suppliersIndex = "IX_Customers_CompanyName";
+    // The windows' own reads as they open.
+    QTest::addRow("Manage Suppliers")
+        << "tbiManageCustomers" << suppliersIndex << "" << QStringList{login, "TfrmManageCustomers"} << QStringList{}
+        << int(LanguageEnglish);
+    QTest::addRow("Manage Suppliers, in French")
+        << "tbiManageCustomers" << suppliersIndex << "" << QStringList{login, "TfrmManageCustomers"} << QStringList{}
+        << French;
+    QTest::addRow("Manage Products")
+        << "tbiManageProducts" << "IX_Products_Description" << "" << QStringList{login, "TfrmManageProducts"}
+        << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("a lookup list") << "tbiManageCurrencies" << "Currencies" << ""
+                                   << QStringList{login, "TfrmManageCurrencies"} << QStringList{}
+                                   << int(LanguageEnglish);
+    QTest::addRow("a new order reminder's suppliers")
+        << "tbiAddActivity" << suppliersIndex << "" << QStringList{"frmAddActivity"} << QStringList{}
+        << int(LanguageEnglish);
+    QTest::addRow("the sent e-mails of every order")
+        << "TBItem2" << "IX_EmailStore_DateSent" << "" << QStringList{"frmAllSentEmails"} << QStringList{}
+        << int(LanguageEnglish);
+    QTest::addRow("the sent e-mails of an order")
+        << "tbiSentEmailLog" << "IX_EmailStore_SupplierID" << "" << QStringList{"frmSentEmailLog"} << QStringList{}
+        << int(LanguageEnglish);
+    QTest::addRow("the audit log") << "tbiAuditLog" << "IX_Audit_AuditDate" << "" << QStringList{"TfrmAuditLog"} << QStringList{}
+                                   << int(LanguageEnglish);
+    QTest::addRow("the users") << "tbiManageUsers" << "Users" << "" << QStringList{login, "TfrmUserManager"}
+                               << QStringList{} << int(LanguageEnglish);
+    // The windows opened inside them, on a file damaged while the list was
+    // open, and the list's own writes.
+    QTest::addRow("Add Supplier > Finish")
+        << "tbiManageCustomers" << suppliersIndex << "TfrmManageCustomers"
+        << QStringList{login, "TfrmManageCustomers>tbiAddCustomer", "TfrmAddACustomer>btnFinish",
+                       "TfrmExtraCustomerDetails>btnClose"}
+        << QStringList{"You have not entered your Supplier's address details."} << int(LanguageEnglish);
+    QTest::addRow("New Supplier... > Finish in the order wizard")
+        << "tbiAddOrder" << suppliersIndex << "TfrmMainAddAnOrder"
+        << QStringList{"TfrmMainAddAnOrder>btnNewSupplier", "TfrmAddACustomer>btnFinish",
+                       "TfrmExtraCustomerDetails>btnClose"}
+        << QStringList{"You have not entered your Supplier's address details."} << int(LanguageEnglish);
+    QTest::addRow("New Product in the order wizard's second step")
+        << "tbiAddOrder" << "OrderUnits" << "TfrmAddASubItem"
+        << QStringList{"TfrmMainAddAnOrder>btnNext", "TfrmAddASubItem>tbiSingleSupplierAddProduct", "TfrmAddAProduct"}
+        << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Export Supplier")
+        << "tbiManageCustomers" << "OrderItems" << "TfrmManageCustomers"
+        << QStringList{login, "TfrmManageCustomers>TBXItem1", "TfrmBackupDB>elbtnExportOrderInformation"}
+        << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Add Reminder in Manage Order Reminders")
+        << "tbiManageActivities" << suppliersIndex << ""
+        << QStringList{"frmManageActivities>tbiAddActivity", "frmAddActivity"} << QStringList{}
+        << int(LanguageEnglish);
+    QTest::addRow("Import Supplier")
+        << "tbiManageCustomers" << suppliersIndex << "TfrmManageCustomers"
+        << QStringList{login, "TfrmManageCustomers>tbiImportCustomers", "TfrmCustomerImport>btnImport"}
+        << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Import Products") << "tbiImportProducts" << "IX_Products_Description" << ""
+                                     << QStringList{login, "TfrmProductsImport>btnImport"} << QStringList{}
+                                     << int(LanguageEnglish);
+    QTest::addRow("Edit Supplier") << "tbiManageCustomers" << "Customers" << "TfrmManageCustomers"
+                                   << QStringList{login, "TfrmManageCustomers>tbiEditCustomer", "TfrmEditACustomer"}
+                                   << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Delete Supplier(s), one")
+        << "tbiManageCustomers" << "IX_SupplierOrders_SupplierID" << "TfrmManageCustomers"
+        << QStringList{login, "TfrmManageCustomers>tbiDeleteCustomers"}
+        << QStringList{"Do you wish to delete the currently selected Supplier?"} << int(LanguageEnglish);
+    QTest::addRow("Add a New Product") << "tbiManageProducts" << "OrderUnits" << "TfrmManageProducts"
+                                       << QStringList{login, "TfrmManageProducts>btnAddNewProduct", "TfrmAddAProduct"}
+                                       << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Edit this Product") << "tbiManageProducts" << "Products" << "TfrmManageProducts"
+                                       << QStringList{login, "TfrmManageProducts>btnEdit", "TfrmEditAProduct"}
+                                       << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("Remove this Product")
+        << "tbiManageProducts" << "IX_OrderItems_ProductID" << "TfrmManageProducts"
+        << QStringList{login, "TfrmManageProducts>lblRemoveThisProduct"}
+        << QStringList{"Do you wish to delete the currently selected Product?"} << int(LanguageEnglish);
+    QTest::addRow("a lookup row's edit")
+        << "tbiShippingAddresses" << "ShippingAddresses" << "TfrmManageShippingAddresses"
+        << QStringList{login, "TfrmManageShippingAddresses>btnEditCustomer", "TfrmEditShippingAddresses"}
+        << QStringList{} << int(LanguageEnglish);
+    QTest::addRow("a lookup row's removal")
+        << "tbiManageCarriers" << "IX_SupplierOrders_CarrierID" << "TfrmManageCarriers"
+        << QStringList{login, "TfrmManageCarriers>lblRemoveThisPrice"}
+        << QStringList{"Do you wish to delete the currently selected Delivery Method?"} << int(LanguageEnglish);
+}
+
+// A window that reads or writes the database by itself meets damage (as it
+// opens, or in a window opened inside it): it says nothing of its own, shows
+// nothing read in part, and every window of the command closes; then the
+// damage is named, once, with the offer of a backup, as for every command.
+void TstDamageMet::damageMetByAWindowIsNamedFirstAndOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, damaged);
+    QFETCH(QString, damagedIn);
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, questions);
+    QFETCH(int, language);
+    const Told expected = toldIn(language);
+    startOnSharedSample(language);
+    if (QTest::currentTestFailed())
+        return;
+    TfrmMainKavelundPurvexa &window = start_->window;
+    QVERIFY(window.command(command)->isEnabled());
+    const QString audit = "select count(*) as n from Audit";
+    const int auditedBefore = f_->count(path_, audit);
+    QVERIFY(auditedBefore >= 0);
+    const QString noticePath = folder_ + "/KavelundPurvexa.dbu";
+    const QByteArray noticeBefore = TestSupport::readFile(noticePath);
+    qint64 page = 0;
+    QByteArray original;
+    QByteArray before;
+    auto damage = [&] {
+        QString error;
+        QVERIFY2(TestDb::damageTableRoot(path_, damaged, &page, &original, &error), qPrintable(error));
+        before = TestSupport::readFile(path_);
+    };
+    if (damagedIn.isEmpty())
+        damage();
+    QList<int> answers;
+    for (int i = 0; i < questions.size(); ++i)
+        answers << int(mrYes);
+    f_->messages.answers = answers << int(mrNo);
+    // The windows open while each message is.
+    QList<QStringList> openWhenTold;
+    f_->messages.onShow = [&](const TaskMessage &) {
+        QStringList open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                open << w->objectName();
+        openWhenTold << open;
+    };
+    const auto forget = qScopeGuard([this] { f_->messages.onShow = nullptr; });
+    // Company details given: no question before the order wizard.
+    App().Settings.CompanyCity = "York";
+    const QString file = folder_ + "/suppliers.csv";
+    TestSupport::writeFile(file, "CompanyName,SalesContact\r\nKestrel Tools,Bo Lind\r\n");
+    const QString productsFile = folder_ + "/products.csv";
+    TestSupport::writeFile(productsFile, "OrderCode,Description,Supplier,Price\r\nP01,Bolt,Kestrel Tools,1.00\r\n");
+
+    QStringList steps = path;
+    WindowPath windows([&](QDialog *d) {
+        const QString step = steps.isEmpty() ? QString() : steps.takeFirst();
+        if (d->objectName() != step.section('>', 0, 0))
+            return;
+        if (d->objectName() == damagedIn)
+            damage();
+        if (d->objectName() == "TfrmUserAdminLogin") {
+            logInAsAnna(d);
+            return;
+        }
+        // Nothing read from the damaged file is counted as the suppliers.
+        if (auto *count = d->findChild<QLabel *>("tblnkTotalCustomers"); count && damagedIn.isEmpty())
+            QCOMPARE(count->text(), QString());
+        // What the user gives each window before pressing its button.
+        if (auto *company = d->findChild<QLineEdit *>("edCompany"))
+            company->setText("Kestrel Tools");
+        if (auto *products = d->findChild<QTreeView *>("treeProducts")) {
+            const QModelIndex first = products->model()->index(0, 0, products->model()->index(0, 0));
+            products->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+        }
+        if (auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d)) {
+            step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
+            step1->edOrderName->setText("Bolts");
+        }
+        if (auto *wizard = qobject_cast<TImportWizard *>(d)) {
+            // A spreadsheet's file, its titles linked as they stand.
+            const bool products = qobject_cast<TfrmProductsImport *>(d);
+            (products ? wizard->sourceOptions.constFirst() : wizard->sourceOptions.constLast())->setChecked(true);
+            QTest::keyClicks(wizard->edtImportFile, QDir::toNativeSeparators(products ? productsFile : file));
+            QTest::keyClick(wizard->edtImportFile, Qt::Key_Return);
+            wizard->btnNext->click();
+            wizard->cbFirstRowTitles->setChecked(true);
+            wizard->btnNext->click();
+            wizard->btnNext->click();
+            QCOMPARE(wizard->page(), TImportWizard::ImportFields);
+        }
+        if (step.contains('>'))
+            press(d, step.section('>', 1));
+    });
+    window.command(command)->trigger();
+
+    QTRY_VERIFY(!ModalDialogOpen());
+    QStringList reached;
+    for (const QString &step : path)
+        reached << step.section('>', 0, 0);
+    const QString told = "; told:\n" + f_->messages.texts().join("\n----\n");
+    QVERIFY2(windows.shown == reached, qPrintable(windows.shown.join(", ") + told));
+    QVERIFY2(windows.leftOpen.isEmpty(), qPrintable(windows.leftOpen.join(", ") + told));
+    toldOnceAndPutAway(questions, false, expected, before, noticeBefore);
+    if (QTest::currentTestFailed())
+        return;
+    // Named once every window of the command had closed.
+    QCOMPARE(openWhenTold.value(questions.size()), QStringList{});
+
+    QVERIFY(TestDb::putPageBack(path_, page, original));
+    QCOMPARE(f_->count(path_, audit), auditedBefore);
+}
+
+// Once the command that met the damage has ended: one message, first after
+// the questions asked before it (each answered Yes), names the damage, the
+// file and the offer of the newest intact backup (answered No); the orders
+// are put away and the pane says why; no lock or journal is left; the file
+// is as it was (or holds what the command stored before, with the notice
+// for the others); and Refresh tells the same again, reading and writing
+// nothing.
+void TstDamageMet::toldOnceAndPutAway(const QStringList &questions, bool stored, const Told &expected,
+                                      const QByteArray &before, const QByteArray &noticeBefore)
+{
+    const QString &path = path_;
+    TfrmMainKavelundPurvexa &window = start_->window;
+    const QString noticePath = folder_ + "/KavelundPurvexa.dbu";
+    const QStringList texts = f_->messages.texts();
+    QVERIFY2(texts.size() == questions.size() + 1, qPrintable(texts.join("\n----\n")));
+    for (int i = 0; i < questions.size(); ++i)
+        QVERIFY2(texts[i].startsWith(questions[i]), qPrintable(texts[i]));
+    const QString told = texts.last();
+    QVERIFY2(told.startsWith((stored ? expected.storedBefore : expected.nothingWritten) + QDir::toNativeSeparators(path)
+                             + "\n\n"),
+             qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(todaysLocal_)) || told.contains(QDir::toNativeSeparators(todaysAutomatic_)),
+             qPrintable(told));
+    QCOMPARE(start_->loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
 
     // The pane says why there are no orders, and nothing more can change
     // the file.
@@ -401,7 +710,7 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     QVERIFY(!window.findChild<QProgressBar *>("prgOrderLoadingStatus")->isVisibleTo(&window));
     QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
     const QByteArray after = TestSupport::readFile(path);
-    if (stored.isEmpty()) {
+    if (!stored) {
         QCOMPARE(after, before);
         QCOMPARE(TestSupport::readFile(noticePath), noticeBefore);
     } else {
@@ -415,13 +724,6 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     QCOMPARE(f_->messages.texts().last(), told);
     QCOMPARE(TestSupport::readFile(path), after);
     QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), expected.notLoaded);
-
-    // Read as it was: the command's change and its audit row are there
-    // together, or neither is.
-    QVERIFY(TestDb::putPageBack(path, page, original));
-    if (!stored.isEmpty())
-        QCOMPARE(f_->count(path, stored), 1);
-    QCOMPARE(f_->count(path, audit), auditedBefore + (stored.isEmpty() ? 0 : 1));
 }
 
 void TstDamageMet::afterNoWhatStaysOnTellsTheTruth_data()

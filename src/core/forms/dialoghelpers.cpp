@@ -1,5 +1,7 @@
 #include "core/forms/dialoghelpers.h"
 
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
 #include "core/forms/kavelundshow.h"
 
 #include <QDir>
@@ -31,6 +33,28 @@ void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *owner
     form->tmrAutoClose->setInterval(intervalMs);
     form->tmrAutoClose->start();
     ShowModalAndFree(form);
+}
+
+bool ClosedForDamage(QDialog *window)
+{
+    if (!databaseDamageMet(TdmOrders::dbKavelund()))
+        return false;
+    // Asked once per window, however many of its reads failed.
+    static const char closing[] = "closingForDamage";
+    for (QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (!dialog || (dialog != window && !dialog->isVisible()) || dialog->property(closing).toBool())
+            continue;
+        dialog->setProperty(closing, true);
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                dialog->setProperty(closing, false);
+                dialog->done(QDialog::Rejected);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 QString FileDialogFolder(const QString &path)

@@ -88,6 +88,17 @@ int CreateAndShowModal(std::unique_ptr<T> &formRef, QWidget * /*owner*/ = nullpt
     }
 }
 
+// SQLite has found the database file damaged (databaseDamageMet), by this
+// window's own reading or writing or before it: the window says nothing of
+// its own about the failure and shows nothing it read in part. It closes,
+// with the result Rejected, as soon as events are handled (so also when this
+// is called from its constructor or showEvent, before exec() waits), and so
+// does every dialog it was opened over. The command that opened them names
+// the damage once, with the offer of a backup, after they have closed. True
+// when the file is known damaged (the caller then stops); false, doing
+// nothing, otherwise.
+bool ClosedForDamage(QDialog *window);
+
 // Shows a message in a small stay-on-top window that presses its own OK
 // button after intervalMs.
 void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm = nullptr);

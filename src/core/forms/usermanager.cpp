@@ -160,6 +160,10 @@ void TfrmUserManager::FormShow()
 {
     if (Users)
         Users->ReloadUsers();
+    // The users a damaged file gave, or those read before, are not shown as
+    // the stored ones.
+    if (ClosedForDamage(this))
+        return;
     FillUserGrid();
 }
 
@@ -274,6 +278,8 @@ void TfrmUserManager::cellChanged(QTableWidgetItem *item)
         // A level box can only be ticked; unticking the ticked one keeps it.
         SetUserLevel(*Users, *user, level);
     }
+    if (ClosedForDamage(this))
+        return;
     // The row shows what the user now holds, refused edits included.
     fillRow(row, *user);
 }
@@ -295,7 +301,7 @@ void TfrmUserManager::setPasswordClick(int row)
     if (result == mrOk && !Users->SaveUser(*user)) {
         user->UserPassword = before;
         // A refusal has told the user why.
-        if (!refused.any())
+        if (!ClosedForDamage(this) && !refused.any())
             ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
     }
 }
@@ -303,8 +309,8 @@ void TfrmUserManager::setPasswordClick(int row)
 void TfrmUserManager::resetPasswordClick(int row)
 {
     TUser *user = userOfRowOrTell(row);
-    if (user && Users)
-        ResetUserPassword(*Users, *user);
+    if (user && Users && !ResetUserPassword(*Users, *user))
+        ClosedForDamage(this);
 }
 
 void TfrmUserManager::tbiAddNewUserClick()
@@ -318,6 +324,8 @@ void TfrmUserManager::tbiAddNewUserClick()
     if (!ok)
         return;
     TUser *user = AddNewUserNamed(*Users, name);
+    if (ClosedForDamage(this))
+        return;
     FillUserGrid();
     if (user) {
         const int row = rowOfUser(user);
@@ -334,6 +342,8 @@ void TfrmUserManager::tbiDeleteSelectedUserClick()
     TUser *user = sgrdUserList->selectionModel()->hasSelection() ? userOfRow(row) : nullptr;
     if (DeleteUser(*Users, user))
         FillUserGrid();
+    else
+        ClosedForDamage(this);
 }
 
 void TfrmUserManager::tbiQuickEntryClick()
@@ -347,6 +357,8 @@ void TfrmUserManager::tbiQuickEntryClick()
     }
     if (Users)
         Users->ReloadUsers();
+    if (ClosedForDamage(this))
+        return;
     FillUserGrid();
 }
 

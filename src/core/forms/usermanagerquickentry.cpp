@@ -101,7 +101,9 @@ void TfrmUserManagerQuickEntry::btnOKClick()
     const RefusedWrites refused(Users->database());
     if (!ImportUserLines(*Users, lines, [this](int done) { prgImport->setValue(done); })) {
         // The lock was taken away, and the user has been told: another try
-        // would meet the same.
+        // would meet the same. A damaged file is named by the command.
+        if (ClosedForDamage(this))
+            return;
         if (refused.any()) {
             done(mrCancel);
             return;

@@ -1,5 +1,6 @@
 #include "sentemaillog.h"
 
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/messages.h"
@@ -85,7 +86,10 @@ void TfrmSentEmailLog::showEvent(QShowEvent *event)
 void TfrmSentEmailLog::FormShow()
 {
     // A failed query leaves the list empty; the window tells nothing more.
-    model_->setRows(LoadOrderSentEmails(db_, supplierId_, orderId_), settings_);
+    // What a damaged file gave is not shown as the mails sent.
+    const SentEmailLogRows rows = LoadOrderSentEmails(db_, supplierId_, orderId_);
+    if (!ClosedForDamage(this))
+        model_->setRows(rows, settings_);
 }
 
 TfrmAllSentEmails::TfrmAllSentEmails(const TSettings &settings, const QSqlDatabase &db, QWidget *parent)
@@ -112,5 +116,7 @@ void TfrmAllSentEmails::showEvent(QShowEvent *event)
 
 void TfrmAllSentEmails::FormShow()
 {
-    model_->setRows(LoadAllSentEmails(db_), settings_);
+    const SentEmailLogRows rows = LoadAllSentEmails(db_);
+    if (!ClosedForDamage(this))
+        model_->setRows(rows, settings_);
 }

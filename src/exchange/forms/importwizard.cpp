@@ -785,6 +785,8 @@ void TImportWizard::importClick()
     // its orders, which "Finish" begins.
     returnFreeHeapPages();
     btnCancel->setEnabled(true);
+    // A damaged file is named by the command, once the wizard has closed.
+    ClosedForDamage(this);
 }
 
 bool TImportWizard::countRecords(QIODevice &file, int &count)

@@ -74,10 +74,9 @@ void TfrmAuditLog::FormShow()
 {
     dbgrdAuditLog->setRowCount(0);
     Query q = TdmOrders::query(QStringLiteral("qryAuditLog"));
-    if (!q.exec())
-        return;
+    const bool read = q.exec();
     const QLocale locale;
-    while (q.next()) {
+    while (read && q.next()) {
         const int row = dbgrdAuditLog->rowCount();
         dbgrdAuditLog->insertRow(row);
         const QDateTime when = q.date(QStringLiteral("AuditDate"));
@@ -85,6 +84,11 @@ void TfrmAuditLog::FormShow()
                                 q.text(QStringLiteral("Name")), q.text(QStringLiteral("Detail"))};
         for (int column = 0; column < cells.size(); ++column)
             dbgrdAuditLog->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    // What a damaged file gave is not shown as the log.
+    if (ClosedForDamage(this)) {
+        dbgrdAuditLog->setRowCount(0);
+        return;
     }
     dbgrdAuditLog->resizeColumnToContents(0);
 }
@@ -104,7 +108,8 @@ void TfrmAuditLog::btnExportAuditLogClick()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     if (!ExportAuditLog(TdmOrders::dbKavelund(), path)) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while exporting the Audit Log.")));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while exporting the Audit Log.")));
         return;
     }
     ShowInfoMessage(TranslateText(QStringLiteral("The Audit Log has been successfully exported.")));

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "core/translation.h"
 #include "maintenance/recordexport.h"
@@ -163,8 +164,8 @@ void TfrmBackupDB::elbtnExportOrderInformationClick()
     btnClose->setEnabled(true);
     if (!written) {
         // Damage in the file is named once, by the export's command, as soon
-        // as this window has closed.
-        if (databaseDamageMet(TdmOrders::dbKavelund()))
+        // as this window, and the one it was opened from, have closed.
+        if (ClosedForDamage(this))
             reject();
         return;
     }

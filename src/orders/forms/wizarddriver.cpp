@@ -1,6 +1,8 @@
 #include "orders/forms/wizarddriver.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
 #include "core/messages.h"
 
 TOrderWizardDriver::TOrderWizardDriver(QWidget *owner, TOrderWizard &wizard)
@@ -57,6 +59,10 @@ bool TOrderWizardDriver::run()
             later = later || available(k);
         steps_[i]->setNextAvailable(later || n == 4);
         const int result = steps_[i]->exec();
+        // A step closed on a damaged file (see ClosedForDamage) ends the
+        // wizard: its command names the damage.
+        if (result != mrYes && databaseDamageMet(TdmOrders::dbKavelund()))
+            return false;
         if (result == mrYes) {
             direction = 1;
             ++n;

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dateinput.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "platform/clock.h"
@@ -245,7 +246,7 @@ void TfrmAddActivity::FillSupplierCombo()
     const bool read = ReadSupplierNames(names);
     for (const TSupplierName &n : std::as_const(names))
         cboSupplier->addItem(n.CompanyName);
-    if (!read)
+    if (!read && !ClosedForDamage(this))
         ShowInfoMessage(text("An error occurred while populating the Suppliers List."));
 }
 

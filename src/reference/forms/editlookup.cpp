@@ -1,6 +1,7 @@
 #include "reference/forms/editlookup.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -218,9 +219,10 @@ void TfrmEditLookupAddress::LoadRecord(int key)
     bool isDefault = false;
     bool found = false;
     if (!LoadAddressRow(d_->table, key, a, isDefault, found)) {
-        ShowInfoMessage(text(d_->table == LookupTable::DeliveryAddresses
-                                 ? "An error occurred while retreiving the Delivery Address Information from the Database."
-                                 : "An error occurred while retreiving the Delivery Method Information from the Database."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text(d_->table == LookupTable::DeliveryAddresses
+                                     ? "An error occurred while retreiving the Delivery Address Information from the Database."
+                                     : "An error occurred while retreiving the Delivery Method Information from the Database."));
         return;
     }
     if (!found)
@@ -238,7 +240,8 @@ void TfrmEditLookupAddress::btnCloseClick()
     }
     // A failed write has been reported; the list shows what is stored.
     SaveAddressRow(d_->table, EditMode ? RecordID : -1, address(), chkUseAsDefault->isChecked());
-    done(mrOk);
+    if (!ClosedForDamage(this))
+        done(mrOk);
 }
 
 // -- one text with a default tick ---------------------------------------------
@@ -293,8 +296,10 @@ void TfrmEditLookupText::LoadRecord(int key)
     QString stored;
     bool isDefault = false;
     if (!LoadTextRow(d_->table, key, stored, isDefault)) {
-        ShowInfoMessage(text(d_->table == LookupTable::Currencies ? "An error occurred while retrieving the Currency Symbol."
-                                                                  : "An error occurred while retrieving the Order Unit."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text(d_->table == LookupTable::Currencies
+                                     ? "An error occurred while retrieving the Currency Symbol."
+                                     : "An error occurred while retrieving the Order Unit."));
         return;
     }
     txtText->setText(stored);
@@ -334,7 +339,8 @@ void TfrmEditLookupText::btnOkClick()
         }
     }
     SaveTextRow(d_->table, EditMode ? RecordID : -1, txtText->text(), chkSetAsDefault->isChecked());
-    done(mrOk);
+    if (!ClosedForDamage(this))
+        done(mrOk);
 }
 
 // -- delivery charges ---------------------------------------------------------
@@ -390,7 +396,8 @@ void TfrmEditDeliveryCharge::FillCurrencyList()
     QStringList symbols;
     int defaultIndex = -1;
     if (!LoadCurrencySymbols(symbols, defaultIndex)) {
-        ShowInfoMessage(text("An error occurred while obtaining the Currency List."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while obtaining the Currency List."));
         return;
     }
     cboCurrencySymbol->addItems(symbols);
@@ -433,5 +440,6 @@ void TfrmEditDeliveryCharge::btnOkClick()
     }
     SaveDeliveryCharge(EditMode ? RecordID : -1, edDeliveryPriceDescription->text(), cboCurrencySymbol->currentText(),
                        price());
-    done(mrOk);
+    if (!ClosedForDamage(this))
+        done(mrOk);
 }

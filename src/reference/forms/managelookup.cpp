@@ -182,6 +182,9 @@ bool TfrmManageLookup::queryRows(const QString &filter)
     filterText_ = filter.left(edCompanyFilter->maxLength());
     QList<LookupRow> rows;
     const bool ok = LoadLookupRows(d_->table, filterText_, rows);
+    // What a damaged file gave is not shown as the table's rows.
+    if (ClosedForDamage(this))
+        return false;
     if (!ok) {
         // A list that cannot be read is the unexpected error it would be
         // anywhere else; the dialog stays open with an empty list.
@@ -331,7 +334,7 @@ void TfrmManageLookup::RemoveClick()
     if (RemoveLookupRow(d_->table, row)) {
         ReloadList(filterText_);
         ShowInfoMessage(text(d_->removed));
-    } else if (given(d_->inUse)) {
+    } else if (!ClosedForDamage(this) && given(d_->inUse)) {
         if (d_->inUseWarning)
             ShowTaskMessage(text(d_->inUse), IconWarning, ButtonOk);
         else

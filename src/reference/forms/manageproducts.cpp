@@ -125,7 +125,11 @@ void TfrmManageProducts::FillProductTree(bool reread)
 
     if (reread) {
         ++catalogueReads_;
-        if (!ReadProductCatalogue(catalogue_))
+        const bool read = ReadProductCatalogue(catalogue_);
+        // What a damaged file gave is not shown as the user's products.
+        if (ClosedForDamage(this))
+            return;
+        if (!read)
             ShowInfoMessage(text("An error occurred while processing your Products' Details."));
     }
     treeProducts->setUpdatesEnabled(false);
@@ -226,6 +230,8 @@ void TfrmManageProducts::lblRemoveThisProductClick()
         FillProductTree();
         return;
     }
+    if (ClosedForDamage(this))
+        return;
     ShowTaskMessage(text("This Product is being used in one or more Order(s) or Product(s) and it cannot be deleted.")
                         + QStringLiteral("\n\n")
                         + text("To delete this Product, please remove it from any Orders or Products that it is "

@@ -161,12 +161,15 @@ void TfrmManageCustomers::ReloadSuppliers()
 {
     WaitCursor wait;
     ReadSupplierRecords();
+    // What a damaged file gave is not shown as the user's suppliers.
+    if (ClosedForDamage(this))
+        return;
     FillSupplierGrid();
 }
 
 void TfrmManageCustomers::ReadSupplierRecords()
 {
-    if (!::ReadSupplierRecords(records_))
+    if (!::ReadSupplierRecords(records_) && !ClosedForDamage(this))
         ShowInfoMessage(text("An error occurred while processing your Suppliers' Details."));
 }
 
@@ -254,7 +257,8 @@ bool TfrmManageCustomers::RefreshSupplierRecord(int supplierID)
     TSupplier stored;
     bool found = false;
     if (!ReadSupplier(supplierID, stored, found) || !found) {
-        ShowInfoMessage(text("An error occurred while updating the information for the selected Supplier from the Database."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while updating the information for the selected Supplier from the Database."));
         return false;
     }
     *it = stored;
@@ -309,7 +313,7 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
                 FillSupplierGrid();
             }
             ShowInfoMessage(text("The currently selected Supplier has been deleted."));
-        } else {
+        } else if (!ClosedForDamage(this)) {
             ShowTaskMessage(paragraphs(text("This Supplier is being used for one or more Order(s) or Product(s) and "
                                             "cannot be deleted."),
                                        text("To delete this Supplier, please remove any Orders or Products to which "
@@ -343,6 +347,8 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
             break;
         }
     }
+    if (ClosedForDamage(this))
+        return;
     {
         WaitCursor wait;
         FillSupplierGrid();

@@ -1,6 +1,7 @@
 #include "reference/forms/productdialogs.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "reference/forms/lookupformparts.h"
 #include "reference/lookuptables.h"
@@ -131,7 +132,8 @@ void TProductDialog::FillSupplierDropDown()
     supplierIDs_.clear();
     QList<TSupplierName> names;
     if (!ReadSupplierNames(names)) {
-        ShowInfoMessage(text("An error occurred while obtaining the Supplier List."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while obtaining the Supplier List."));
         return;
     }
     for (const TSupplierName &n : names) {
@@ -147,7 +149,8 @@ void TProductDialog::FillOrderUnitDropDown()
     orderUnitIDs_.clear();
     QList<LookupRow> units;
     if (!LoadLookupRows(LookupTable::OrderUnits, QString(), units)) {
-        ShowInfoMessage(text("An error occurred while obtaining the Order Units List."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while obtaining the Order Units List."));
         return;
     }
     int defaultIndex = -1;
@@ -170,7 +173,7 @@ void TProductDialog::FillCurrencyDropDowns()
         box->addItems(symbols);
         box->setCurrentIndex(defaultIndex);
     }
-    if (!ok)
+    if (!ok && !ClosedForDamage(this))
         ShowInfoMessage(text("An error occurred while obtaining the Currency List."));
 }
 
@@ -283,6 +286,8 @@ void TProductDialog::btnFinishClick()
     p.HideProduct = chkHideProduct->isChecked();
     if (save(p))
         done(mrOk);
+    else
+        ClosedForDamage(this);
 }
 
 TfrmAddAProduct::TfrmAddAProduct(QWidget *owner)
@@ -320,7 +325,8 @@ void TfrmEditAProduct::LoadProduct(int productID)
     TProduct p;
     bool found = false;
     if (!ReadProduct(productID, p, found)) {
-        ShowInfoMessage(text("An error occurred while retrieving the Product Information."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while retrieving the Product Information."));
         return;
     }
     if (!found)
@@ -341,7 +347,8 @@ bool TfrmEditAProduct::save(TProduct &p)
     p.ProductID = ProductID;
     p.DefaultStateID = defaultStateID_;
     if (!UpdateProduct(p)) {
-        ShowInfoMessage(text("An error occurred while updating the Product."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while updating the Product."));
         return false;
     }
     return true;

@@ -324,6 +324,8 @@ void TSupplierDialog::btnFinishClick()
     readEdits();
     if (save())
         done(mrOk);
+    else
+        ClosedForDamage(this);
 }
 
 TfrmAddACustomer::TfrmAddACustomer(QWidget *owner)
@@ -362,7 +364,8 @@ void TfrmEditACustomer::LoadSupplier(int supplierID)
     TSupplier stored;
     bool found = false;
     if (!ReadSupplier(supplierID, stored, found)) {
-        ShowInfoMessage(text("An error occurred while retrieving the Supplier Information."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while retrieving the Supplier Information."));
         return;
     }
     if (!found)
@@ -384,7 +387,8 @@ bool TfrmEditACustomer::save()
         return false;
     record_.SupplierID = SupplierID;
     if (!UpdateSupplier(record_)) {
-        ShowInfoMessage(text("An error occurred while Editing the Supplier Details."));
+        if (!ClosedForDamage(this))
+            ShowInfoMessage(text("An error occurred while Editing the Supplier Details."));
         return false;
     }
     return true;

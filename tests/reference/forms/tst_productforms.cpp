@@ -80,6 +80,7 @@ private slots:
     void finishChecks();
     void editDialogShowsTheProduct();
     void treeGroupsBySupplierWithOrphansUnderNoSupplier();
+    void unreadableListIsReported();
     void filterWaitsAndRegroups();
     void selectionIsKeptAcrossAnEdit();
     void orphanCanBeEditedAndRemoved();
@@ -313,6 +314,18 @@ void TstProductForms::treeGroupsBySupplierWithOrphansUnderNoSupplier()
     exec("delete from Products");
     form.FillProductTree();
     QCOMPARE(treeShape(form), QStringList());
+    QCOMPARE(form.lblVisible->text(), QStringLiteral("0"));
+}
+
+void TstProductForms::unreadableListIsReported()
+{
+    // The table is gone, which is no damage of the file: the window says so
+    // itself and stays open.
+    exec("drop table Products");
+    TfrmManageProducts form(nullptr);
+    form.show();
+    QCOMPARE(messages_->texts(), QStringList{"An error occurred while processing your Products' Details."});
+    QVERIFY(form.isVisible());
     QCOMPARE(form.lblVisible->text(), QStringLiteral("0"));
 }
 

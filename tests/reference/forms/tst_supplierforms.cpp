@@ -85,6 +85,7 @@ private slots:
     void typedDiscountOutsideTheRangeIsRefused();
     void editDialogWithoutASupplierStoresNothing();
     void windowListsEverySupplierOnce();
+    void unreadableListIsReported();
     void editRefreshesTheRow();
     void deleteOne_data();
     void deleteOne();
@@ -448,6 +449,18 @@ void TstSupplierForms::windowListsEverySupplierOnce()
     form.tbiAddCustomer->trigger();
     QCOMPARE(count("Customers"), 3);
     QCOMPARE(form.sgrdCustomers->topLevelItemCount(), 3);
+}
+
+void TstSupplierForms::unreadableListIsReported()
+{
+    // The table is gone, which is no damage of the file: the window says so
+    // itself and stays open.
+    exec("drop table Customers");
+    TfrmManageCustomers form(nullptr);
+    form.show();
+    QCOMPARE(messages_->texts(), QStringList{"An error occurred while processing your Suppliers' Details."});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.tblnkTotalCustomers->text(), QStringLiteral("0 Total Suppliers"));
 }
 
 void TstSupplierForms::editRefreshesTheRow()
