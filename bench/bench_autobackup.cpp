@@ -19,6 +19,7 @@
 
 #include "benchmaintenance.h"
 #include "benchsupport.h"
+#include "core/database/connection.h"
 #include "core/database/query.h"
 #include "core/settings.h"
 #include "maintenance/autobackup.h"
@@ -36,16 +37,30 @@
 
 namespace {
 
-// The eleven dated backups a folder holds after a year of use (small
-// stand-ins: only their names matter to the pruning).
-void fillFolder(const QString &folder, const char *prefix, const QDate &today)
+// The eleven dated backups a folder holds after a year of use: small
+// stand-ins, but each an intact backup, as only such a file is ever pruned.
+// A name already there keeps what lies there (the backup of an earlier
+// round).
+void fillFolder(const QString &folder, const char *prefix, const QDate &today, const QString &standIn)
 {
     QDir().mkpath(folder);
-    for (int day = 1; day <= 11; ++day) {
-        QFile f(folder + DatedBackupName(prefix, today.addDays(-day)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("old");
+    for (int day = 1; day <= 11; ++day)
+        QFile::copy(standIn, folder + DatedBackupName(prefix, today.addDays(-day)));
+}
+
+// A database of the current version with nothing else in it, at path.
+bool makeStandIn(const QString &path)
+{
+    bool made = false;
+    {
+        QSqlDatabase db = addSqliteConnection(QStringLiteral("standIn"));
+        made = openOrCreateDatabaseFile(db, path)
+            && Query(db, QStringLiteral("create table Version (VersionStr text, BriefNotes text)")).exec()
+            && Query(db, QStringLiteral("insert into Version (VersionStr) values ('4.0.0')")).exec();
+        db.close();
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("standIn"));
+    return made;
 }
 
 double timed(const std::function<void()> &work)
@@ -136,12 +151,17 @@ int main(int argc, char **argv)
     out << orders << " orders, " << QFileInfo(bench.path).size() / (1024 * 1024) << " MiB, written in " << made
         << " ms" << Qt::endl;
 
+    const QString standIn = bench.dir.path() + QStringLiteral("/stand-in.mdb");
+    if (!makeStandIn(standIn)) {
+        out << "cannot make the stand-in backup" << Qt::endl;
+        return 1;
+    }
     std::vector<double> first, second, floor, restored;
     for (int round = 0; round < rounds; ++round) {
         const QDate today = QDate(2026, 5, 1).addDays(round);
         Clock::setNow(QDateTime(today, QTime(8, 0)));
-        fillFolder(AutoBackupFolder(), Backups::AutoBackupPrefix, today);
-        fillFolder(LocalBackupFolder(), Backups::LocalBackupPrefix, today);
+        fillFolder(AutoBackupFolder(), Backups::AutoBackupPrefix, today, standIn);
+        fillFolder(LocalBackupFolder(), Backups::LocalBackupPrefix, today, standIn);
         first.push_back(timed([] {
             CreateAutoBackup();
             CreateLocalAutoBackup();

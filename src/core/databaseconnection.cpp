@@ -122,14 +122,37 @@ std::optional<bool> HasVersionTable(const QString &path)
     // On a connection of its own: the check of the whole file asks too,
     // on its thread.
     std::optional<bool> found;
-    withDatabaseFile(path, nullptr, [&found](QSqlDatabase &db) {
-        Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
-                                   "where type = 'table' and name = :name collate nocase"));
-        if (q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first())
-            found = q.integer(QStringLiteral("n")) > 0;
-        return true;
-    });
+    withDatabaseFile(
+        path, nullptr,
+        [&found](QSqlDatabase &db) {
+            Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
+                                       "where type = 'table' and name = :name collate nocase"));
+            if (q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first())
+                found = q.integer(QStringLiteral("n")) > 0;
+            return true;
+        },
+        FileAccess::ReadOnly);
     return found;
+}
+
+QString DatabaseFileVersion(const QString &path, QString *reason)
+{
+    QString version;
+    QString why;
+    withDatabaseFile(
+        path, &why,
+        [&](QSqlDatabase &db) {
+            Query q(db, QStringLiteral("select VersionStr from Version"));
+            if (q.first())
+                version = q.text(QStringLiteral("VersionStr"));
+            else
+                why = q.errorText();
+            return true;
+        },
+        FileAccess::ReadOnly);
+    if (version.isEmpty() && reason)
+        *reason = why.isEmpty() ? QStringLiteral("no Version row") : why;
+    return version;
 }
 
 bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes)

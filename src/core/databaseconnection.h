@@ -71,16 +71,25 @@ bool GetDatabasePathFromDsn(QString &path);
 
 // True when the file can be read and is no database of this program: empty,
 // no SQLite database, or one without the Version table that every layout of
-// the program has. A file that cannot be read or opened is not judged here:
+// the program has. Only read (HasVersionTable): another program's file is
+// left as it is. A file that cannot be read so or opened is not judged here:
 // opening it reports that.
 bool IsForeignDatabaseFile(const QString &path);
 
 // Whether the list of tables of the database file at path names the Version
 // table that every layout of the program has. Nothing when SQLite could not
 // read that list: the file cannot be opened, is busy, is no database or is
-// damaged where the list lies. Read on a connection of its own: damage met
+// damaged where the list lies, or it cannot be read without writing (see
+// FileAccess::ReadOnly). Only read, on a connection of its own: damage met
 // there is noted on that file alone, and nothing is said to the user.
 std::optional<bool> HasVersionTable(const QString &path);
+
+// The version the first row of the Version table of the database file at
+// path names: what a restore needs of a backup before it puts it in the
+// database's place, so a backup without it is no intact one. Read as
+// HasVersionTable reads. Empty when there is none, with SQLite's reason, or
+// "no Version row" when the table names no version.
+QString DatabaseFileVersion(const QString &path, QString *reason = nullptr);
 
 // Reads the Version row of the open database. True when its version is the one
 // this program works with. With no row or on any error the user is told,

@@ -145,16 +145,20 @@ QString KeptArchivePath(const QString &path)
 
 namespace {
 
-// The orders in the database at path; -1 when it cannot be read as one.
+// The orders in the database at path; -1 when it cannot be read as one
+// (only read: a file that cannot be read without writing is kept).
 qint64 ordersIn(const QString &path)
 {
     qint64 orders = -1;
-    withDatabaseFile(path, nullptr, [&orders](QSqlDatabase &db) {
-        Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
-        if (q.first())
-            orders = q.integer(QStringLiteral("n"));
-        return true;
-    });
+    withDatabaseFile(
+        path, nullptr,
+        [&orders](QSqlDatabase &db) {
+            Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
+            if (q.first())
+                orders = q.integer(QStringLiteral("n"));
+            return true;
+        },
+        FileAccess::ReadOnly);
     return orders;
 }
 

@@ -137,8 +137,13 @@ bool IsIntactBackupFile(const QString &path)
     const qint64 size = file.size();
     file.close();
     const bool whole = pageSize >= 512 && pages > 0 && size == pages * pageSize;
-    // A list of tables SQLite cannot read is no intact copy either.
-    return whole && HasVersionTable(path).value_or(false);
+    // A backup run leaves its copy in rollback mode (write and read
+    // versions at 18 and 19 both 1): one in write-ahead-log mode has been
+    // switched by another program, or is another program's.
+    const bool rollbackMode = number(18, 1) == 1 && number(19, 1) == 1;
+    // A file SQLite cannot read, or without the Version row a restore
+    // reads, is no intact copy either.
+    return whole && rollbackMode && !DatabaseFileVersion(path).isEmpty();
 }
 
 QDate BackupNameDate(const QString &fileName, const char *prefix)

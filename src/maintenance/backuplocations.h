@@ -65,11 +65,13 @@ inline constexpr int DatedBackupNames = 10;
 bool IsBackupFile(const QString &path);
 // True for a backup of the program's database as a backup run leaves it: a
 // backup file (above) that holds an SQLite database whole (as many pages as
-// its header names) whose list of tables, as SQLite reads it, names the
-// program's Version table. An empty file, a text file, another program's
-// database, a copy cut short or one whose list of tables cannot be read is
-// none, and is never written over or removed. Reads the file's header and
-// layout, not every page.
+// its header names), in rollback mode, whose Version table has the row a
+// restore reads (DatabaseFileVersion). An empty file, a text file, another
+// program's database, a file in write-ahead-log mode, a copy cut short, one
+// whose list of tables cannot be read or one without that row is none, and
+// is never written over or removed. Only read (FileAccess::ReadOnly): its
+// header, layout and Version row, not every page; the file and what lies
+// beside it are left byte for byte.
 bool IsIntactBackupFile(const QString &path);
 // The date written after prefix in a backup's name (year, month and day
 // each after one separator); invalid for a name that has none.

@@ -2,7 +2,6 @@
 
 #include "core/database/connection.h"
 #include "core/database/databasecopy.h"
-#include "core/database/query.h"
 #include "core/databaseconnection.h"
 #include "core/translation.h"
 #include "maintenance/autobackup.h"
@@ -24,21 +23,6 @@ bool fail(QString *reason, const QString &why)
     if (reason)
         *reason = why;
     return false;
-}
-
-bool hasVersionRow(const QString &path, QString *reason)
-{
-    QString version;
-    QString why;
-    withDatabaseFile(path, &why, [&](QSqlDatabase &db) {
-        Query q(db, QStringLiteral("select VersionStr from Version"));
-        if (q.first())
-            version = q.text(QStringLiteral("VersionStr"));
-        else
-            why = q.errorText();
-        return true;
-    });
-    return !version.isEmpty() || fail(reason, why.isEmpty() ? QStringLiteral("no Version row") : why);
 }
 
 // A copy of the live database as it is. SQLite cannot copy a damaged one,
@@ -90,7 +74,7 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
         return failedOn(TranslateText(QStringLiteral("PROGRAM_NAME could not copy the backup %1 to %2."))
                             .arg(shown(backup), shown(checked)),
                         why);
-    if (!hasVersionRow(checked, &why)) {
+    if (DatabaseFileVersion(checked, &why).isEmpty()) {
         QFile::remove(checked);
         return failedOn(TranslateText(QStringLiteral("The backup %1 holds no Database version PROGRAM_NAME can read."))
                             .arg(shown(backup)),
@@ -132,7 +116,9 @@ BackupFileState CheckBackupFile(const QString &path)
         return BackupFileState::NotRegular;
     if (!IsBackupFile(path))
         return BackupFileState::Missing;
-    if (checkDatabaseFile(path) != DatabaseFileCheck::Intact || IsForeignDatabaseFile(path))
+    // Only looked at: it is left byte for byte, whatever it is.
+    if (!IsIntactBackupFile(path)
+        || checkDatabaseFile(path, nullptr, FileAccess::ReadOnly) != DatabaseFileCheck::Intact)
         return BackupFileState::Damaged;
     return BackupFileState::Usable;
 }

@@ -16,18 +16,19 @@
 bool MakeManualBackup(const QString &liveDatabase, QString *reason = nullptr);
 
 // Puts a backup in place of the live database: the backup is copied beside
-// the live file and checked (it opens, passes SQLite's check and has its
-// Version row); the live file is kept as the pre-restoral copy (a damaged
+// the live file and checked (it opens, passes SQLite's check and has the
+// Version row every intact backup has, DatabaseFileVersion); the live file is kept as the pre-restoral copy (a damaged
 // one byte for byte, as SQLite cannot copy it); then the checked copy
 // replaces the live file in one rename. False, with the system's reason,
 // when any step failed: the live file is then as it was.
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason = nullptr);
 
-// Whether a backup can take the live database's place.
+// Whether a backup can take the live database's place. Found by reading
+// the file only: it is left byte for byte, with what lies beside it.
 enum class BackupFileState {
-    Usable,     // a regular file, a database of this program that passes SQLite's check of the whole file
-    Damaged,    // the check found damage, or the file is no database of this program
+    Usable,     // an intact backup (IsIntactBackupFile) that passes SQLite's check of the whole file
+    Damaged,    // the check found damage, or the file is no intact backup of this program's database
     NotRegular, // a link: it may point at any file, of any date
     Missing,    // nothing there, or no file (a folder, a FIFO): never opened
 };

@@ -9,6 +9,7 @@
 #include "core/startupload.h"
 #include "platform/inifile.h"
 #include "platform/registry.h"
+#include "support/otherentries.h"
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
@@ -329,19 +330,33 @@ void TstStartupLoad::fileThatIsNotADatabase_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("statements"); // run on a new SQLite file instead, when given
-    QTest::addRow("empty file") << QByteArray() << QStringList{};
-    QTest::addRow("text") << QByteArray("this is not a database file\n") << QStringList{};
+    QTest::addColumn<QString>("otherEntry");     // a kind of support/otherentries.h laid there instead, when given
+    QTest::addRow("empty file") << QByteArray() << QStringList{} << QString();
+    QTest::addRow("text") << QByteArray("this is not a database file\n") << QStringList{} << QString();
     QTest::addRow("another program's database")
-        << QByteArray() << QStringList{"create table Notes (NoteID integer primary key, Body text)",
-                                       "insert into Notes (Body) values ('keep me')"};
+        << QByteArray()
+        << QStringList{"create table Notes (NoteID integer primary key, Body text)",
+                       "insert into Notes (Body) values ('keep me')"}
+        << QString();
+    // Only looked at: left in its mode, with its log and shared memory.
+    QTest::addRow("another program's database in WAL mode")
+        << QByteArray()
+        << QStringList{"pragma journal_mode = wal", "create table Notes (NoteID integer primary key, Body text)",
+                       "insert into Notes (Body) values ('keep me')"}
+        << QString();
+    QTest::addRow("another program's database in WAL mode, its log beside it")
+        << QByteArray() << QStringList{} << QStringLiteral("WAL database with its log");
 }
 
 void TstStartupLoad::fileThatIsNotADatabase()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, statements);
+    QFETCH(QString, otherEntry);
     const QString path = f_->dataPath();
-    if (statements.isEmpty()) {
+    if (!otherEntry.isEmpty()) {
+        QVERIFY(OtherEntries::make(otherEntry, path));
+    } else if (statements.isEmpty()) {
         TestSupport::writeFile(path, content);
     } else {
         {
@@ -353,7 +368,7 @@ void TstStartupLoad::fileThatIsNotADatabase()
         }
         QSqlDatabase::removeDatabase("foreign");
     }
-    const QByteArray before = TestSupport::readFile(path);
+    const QString before = OtherEntries::signature(path);
 
     QCOMPARE(f_->runLoad(), StartupLoad::NotADatabase);
     // Named once, as the version check would not: the load stops as for an
@@ -372,7 +387,7 @@ void TstStartupLoad::fileThatIsNotADatabase()
     for (const QString &entry : f_->log)
         QVERIFY2(!entry.startsWith("backups") && !entry.startsWith("wizard"), qPrintable(entry));
     QVERIFY(!f_->dm.isOpen());
-    QCOMPARE(TestSupport::readFile(path), before);
+    QCOMPARE(OtherEntries::signature(path), before);
 }
 
 void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp_data()

@@ -304,6 +304,14 @@ void TstAutoBackup::pruning_data()
     for (int i = 0; i < OtherEntries::DamagedBackups.size(); ++i)
         damagedOldest << OtherEntries::DamagedBackups[i] + ":" + autoName(QDate(2025, 1, 1 + i));
     QTest::addRow("damaged backups stay, however old") << false << damagedOldest << autoName(QDate(2026, 3, 1));
+    // Nor a file no backup run leaves (support/otherentries.h), with what
+    // lies beside it: one in write-ahead-log mode, a backup without the
+    // Version row a restore needs or one with a change cut off.
+    QStringList untouchedOldest = ten;
+    for (int i = 0; i < OtherEntries::NotLeftByABackupRun.size(); ++i)
+        untouchedOldest << OtherEntries::NotLeftByABackupRun[i] + ":" + autoName(QDate(2025, 1, 1 + i));
+    QTest::addRow("files no backup run leaves stay, however old")
+        << false << untouchedOldest << autoName(QDate(2026, 3, 1));
 
     QStringList locals;
     for (int day = 1; day <= 11; ++day)
@@ -314,6 +322,12 @@ void TstAutoBackup::pruning_data()
         << true << locals + QStringList{"text file:" + localName(QDate(2025, 1, 1))} << localName(QDate(2026, 3, 1));
     QTest::addRow("local: a backup cut short of the oldest date stays")
         << true << locals + QStringList{"cut short, counters differ:" + localName(QDate(2025, 1, 1))}
+        << localName(QDate(2026, 3, 1));
+    QTest::addRow("local: a backup without a Version row of the oldest date stays")
+        << true << locals + QStringList{"backup without a Version row:" + localName(QDate(2025, 1, 1))}
+        << localName(QDate(2026, 3, 1));
+    QTest::addRow("local: a backup in WAL mode with its log of the oldest date stays")
+        << true << locals + QStringList{"backup in WAL mode with its log:" + localName(QDate(2025, 1, 1))}
         << localName(QDate(2026, 3, 1));
 }
 
@@ -328,6 +342,7 @@ void TstAutoBackup::pruning()
         place(folder, entry);
         before[nameOf(entry)] = OtherEntries::signature(folder + nameOf(entry));
     }
+    const QStringList lyingBefore = entriesIn(folder);
 
     runBackup(local);
 
@@ -336,9 +351,8 @@ void TstAutoBackup::pruning()
         if (it.key() != deleted)
             QCOMPARE(OtherEntries::signature(folder + it.key()), it.value());
     const QString today = local ? localName(Today) : autoName(Today);
-    QStringList expected;
-    for (const QString &entry : present)
-        expected << nameOf(entry);
+    // What lay there, SQLite's files beside a database included.
+    QStringList expected = lyingBefore;
     expected.removeOne(deleted);
     expected << today;
     expected.sort();
@@ -384,8 +398,11 @@ void TstAutoBackup::entriesThatAreNoBackups_data()
         QTest::addRow("%s at today's name", kind) << false << QStringList{QLatin1String(kind) + ":" + autoName(Today)}
                                                    << 2;
     // A file whose list of tables SQLite cannot read, or whose header
-    // cannot vouch for its length, is no intact backup.
-    for (const QString &kind : OtherEntries::DamagedBackups) {
+    // cannot vouch for its length, is no intact backup. Nor is a file no
+    // backup run leaves, which is only looked at and left as it is, with
+    // what lies beside it: one in write-ahead-log mode, one without the
+    // Version row a restore needs, one with a change cut off.
+    for (const QString &kind : OtherEntries::DamagedBackups + OtherEntries::NotLeftByABackupRun) {
         QTest::addRow("%s at today's name", qPrintable(kind)) << false << QStringList{kind + ":" + autoName(Today)} << 2;
         QTest::addRow("local: %s at today's name", qPrintable(kind)) << true << QStringList{kind + ":" + localName(Today)}
                                                                      << 2;
@@ -430,6 +447,8 @@ void TstAutoBackup::entriesThatAreNoBackups()
         place(folder, entry);
         before[nameOf(entry)] = OtherEntries::signature(folder + nameOf(entry));
     }
+    // What lay there, SQLite's files beside a database included.
+    const QStringList lyingBefore = entriesIn(folder);
     App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
 
     runBackup(local);
@@ -439,7 +458,7 @@ void TstAutoBackup::entriesThatAreNoBackups()
         QCOMPARE(OtherEntries::signature(folder + it.key()), it.value());
     const QStringList after = entriesIn(folder);
     if (madeAs == 0) {
-        QCOMPARE(after, QStringList(before.keys()));
+        QCOMPARE(after, lyingBefore);
         const QString native = QDir::toNativeSeparators(folder.chopped(1));
         const QString text = local
             ? "Purvexa was unable to automatically locally back up the Database.\n\n"
@@ -461,7 +480,7 @@ void TstAutoBackup::entriesThatAreNoBackups()
         return;
     }
     const QString made = DatedBackupName(prefix, Today, madeAs);
-    QStringList expected = before.keys();
+    QStringList expected = lyingBefore;
     expected << made;
     expected.sort();
     QCOMPARE(after, expected);
@@ -739,7 +758,10 @@ void TstAutoBackup::findNewestAutoBackup_data()
                        "pipe:" + autoName(QDate(2027, 1, 1)), "link to nothing:" + autoName(QDate(2027, 1, 2)),
                        "socket:" + autoName(QDate(2027, 1, 3))}
         << autoName(QDate(2026, 4, 1));
-    for (const QString &kind : QStringList{"pipe", "empty file"} + OtherEntries::DamagedBackups)
+    // Nor is a file no backup run leaves: one in write-ahead-log mode, or a
+    // backup without the Version row a restore needs.
+    for (const QString &kind :
+         QStringList{"pipe", "empty file"} + OtherEntries::DamagedBackups + OtherEntries::NotLeftByABackupRun)
         QTest::addRow("%s at today's name: today's backup under its next name", qPrintable(kind))
             << QStringList{autoName(QDate(2026, 4, 7)), kind + ":" + autoName(Today),
                            DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
@@ -755,6 +777,9 @@ void TstAutoBackup::findNewestAutoBackup_data()
     for (int i = 0; i < OtherEntries::DamagedBackups.size(); ++i)
         damagedLater << OtherEntries::DamagedBackups[i] + ":" + autoName(Today.addDays(i));
     QTest::addRow("damaged backups, today's and later, are passed over") << damagedLater << autoName(QDate(2026, 4, 1));
+    for (const QString &kind : OtherEntries::NotLeftByABackupRun)
+        QTest::addRow("%s at today's name: yesterday's backup", qPrintable(kind))
+            << QStringList{autoName(QDate(2026, 4, 7)), kind + ":" + autoName(Today)} << autoName(QDate(2026, 4, 7));
     QTest::addRow("none") << QStringList{} << QString();
 }
 
@@ -762,13 +787,21 @@ void TstAutoBackup::findNewestAutoBackup()
 {
     QFETCH(QStringList, present);
     QFETCH(QString, newest);
-    for (const QString &entry : present)
+    QMap<QString, QString> before;
+    for (const QString &entry : present) {
         place(autoFolder(), entry);
+        before[nameOf(entry)] = OtherEntries::signature(autoFolder() + nameOf(entry));
+    }
+    const QStringList lyingBefore = entriesIn(autoFolder());
     App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
 
     FindNewestAutoBackup();
 
     QCOMPARE(App().Settings.LastAutoBackup, newest.isEmpty() ? QStringLiteral("before.mdb") : newest);
+    // Looked at, nothing was changed, made or removed.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(OtherEntries::signature(autoFolder() + it.key()), it.value());
+    QCOMPARE(entriesIn(autoFolder()), lyingBefore);
 }
 
 void TstAutoBackup::restoreMenuCaptions_data()

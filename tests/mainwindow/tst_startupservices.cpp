@@ -346,8 +346,12 @@ void TstStartupServices::somethingElseAtTodaysBackupName_data()
         QTest::addRow("%s at the automatic backup's name", kind) << false << QString(kind) << true << 2;
         QTest::addRow("%s at the local backup's name", kind) << true << QString(kind) << false << 2;
     }
-    // Nor is a backup damaged where its header and length do not show it.
-    for (const QString &kind : OtherEntries::DamagedBackups) {
+    // Nor is a backup damaged where its header and length do not show it,
+    // nor a file no backup run leaves, which the start only looks at and
+    // leaves as it is, with what lies beside it: one in write-ahead-log
+    // mode, one without the Version row a restore needs, one with a change
+    // cut off.
+    for (const QString &kind : OtherEntries::DamagedBackups + OtherEntries::NotLeftByABackupRun) {
         QTest::addRow("%s at the automatic backup's name", qPrintable(kind)) << false << kind << true << 2;
         QTest::addRow("%s at the local backup's name", qPrintable(kind)) << true << kind << false << 2;
     }
@@ -1269,7 +1273,9 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
     // it was written, and what it is: "intact", "damaged", "link" (to an
     // intact database elsewhere, of that date, or to the backup named after
     // it, whose date it shows), "folder" or "fifo" (both
-    // left with the real time as their date, so the newest of all).
+    // left with the real time as their date, so the newest of all), or a
+    // kind of support/otherentries.h that no backup run leaves (a backup
+    // without its Version row, files in write-ahead-log mode).
     QTest::addColumn<bool>("sharedBackups");
     QTest::addColumn<QStringList>("backups");
     QTest::addColumn<QString>("offered"); // "" for none
@@ -1328,6 +1334,22 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
         << false
         << QStringList{manual + "|2024-05-03 12:00|intact", newest + "|2024-05-03 12:00|link|" + manual}
         << manual << QStringList{} << QStringList{newest};
+    // A backup the restore cannot use is no intact backup: it is named, and
+    // left as it is, with the log and shared memory beside it.
+    QTest::addRow("the newest automatic without a Version row, an older one intact")
+        << false
+        << QStringList{newest + "|2024-05-05 18:00|backup without a Version row", older + "|2024-05-04 18:00|intact"}
+        << older << QStringList{newest} << QStringList{};
+    QTest::addRow("the newest automatic in WAL mode with its log, an older one intact")
+        << false
+        << QStringList{newest + "|2024-05-05 18:00|backup in WAL mode with its log", older + "|2024-05-04 18:00|intact"}
+        << older << QStringList{newest} << QStringList{};
+    QTest::addRow("the manual and the local in WAL mode, the previous manual intact")
+        << false
+        << QStringList{manual + "|2024-05-05 20:00|backup in WAL mode",
+                       local + "|2024-05-05 18:01|WAL database with its log",
+                       previousManual + "|2024-05-04 20:00|intact"}
+        << previousManual << QStringList{manual, local} << QStringList{};
     // Never opened (a FIFO would hold the start for ever) and not named.
     QTest::addRow("a folder and a FIFO at the names of the newest local backups")
         << false
@@ -1372,6 +1394,13 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
             QVERIFY(QFile::link(where(parts[3]), file));
             continue;
         }
+        if (parts[2] != "link" && parts[2] != "damaged" && parts[2] != "intact") {
+            QVERIFY2(OtherEntries::make(parts[2], file), qPrintable(parts[2]));
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::ReadWrite));
+            QVERIFY(made.setFileTime(written, QFileDevice::FileModificationTime));
+            continue;
+        }
         // Each intact database tells which it is by a memo of its own.
         const QString target = parts[2] == "link" ? f_->file("elsewhere.mdb") : file;
         if (parts[2] == "damaged") {
@@ -1391,9 +1420,9 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
     }
     QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::OrderTablesBelowRoot, &error), qPrintable(error));
     const QByteArray elsewhere = QFileInfo::exists(f_->file("elsewhere.mdb")) ? TestSupport::readFile(f_->file("elsewhere.mdb")) : QByteArray();
-    QMap<QString, QByteArray> damagedBefore;
+    QMap<QString, QString> damagedBefore;
     for (const QString &name : damaged)
-        damagedBefore.insert(name, TestSupport::readFile(where(name)));
+        damagedBefore.insert(name, OtherEntries::signature(where(name)));
     f_->messages.answers = {int(mrYes)};
     FakeWindowHost commandHost;
     takeSettings(commandHost);
@@ -1413,9 +1442,10 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
     QCOMPARE(texts[0].count("The backup "), named.size());
     for (const QString &line : named)
         QVERIFY2(texts[0].contains(line), qPrintable(texts[0]));
-    // Whatever else was passed over, the damaged backups are as they were.
+    // Whatever else was passed over, the damaged backups are as they were,
+    // with what lies beside them.
     for (auto it = damagedBefore.cbegin(); it != damagedBefore.cend(); ++it)
-        QCOMPARE(TestSupport::readFile(where(it.key())), it.value());
+        QCOMPARE(OtherEntries::signature(where(it.key())), it.value());
     if (offered.isEmpty()) {
         QCOMPARE(outcome, StartupLoad::DamagedFile);
         QCOMPARE(texts.size(), 1);

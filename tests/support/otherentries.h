@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include "support/testdb.h"
 
@@ -26,13 +27,48 @@
 // and "foreign database" (an SQLite file of another program), and backups
 // of the program's copy damaged where their header and length do not show
 // it: "zeroed page 1", "one-page header" and "cut short, counters differ"
-// (TestDb::DamagedBackup). A folder holds a file, so that one written into
-// or removed shows.
+// (TestDb::DamagedBackup). SQLite files in write-ahead-log mode, which no
+// backup run leaves: "WAL database with its log" (another program's, its
+// last change still in the "-wal" beside it, with the "-shm"), "backup in
+// WAL mode with its log" (a backup of the program's switched to that mode
+// by another program, likewise) and "backup in WAL mode" (switched, then
+// closed: nothing beside it). And "backup without a Version row": a backup
+// of the program's whose Version table holds no row, which no restore can
+// use; "backup with a change cut off": a backup of the program's with the
+// journal of a change that was being written into it when its writer was
+// killed (SQLite would roll it back at the next opening for writing). A
+// folder holds a file, so that one written into or removed shows.
 namespace OtherEntries {
 
 // The damaged backups among the kinds.
 inline const QStringList DamagedBackups{QStringLiteral("zeroed page 1"), QStringLiteral("one-page header"),
                                         QStringLiteral("cut short, counters differ")};
+// The files in write-ahead-log mode.
+inline const QStringList WalFiles{QStringLiteral("WAL database with its log"),
+                                  QStringLiteral("backup in WAL mode with its log"),
+                                  QStringLiteral("backup in WAL mode")};
+
+// The files no backup run leaves, though SQLite may read them as a backup
+// of the program's.
+inline const QStringList NotLeftByABackupRun = WalFiles
+    + QStringList{QStringLiteral("backup without a Version row"), QStringLiteral("backup with a change cut off")};
+
+// Runs sql on the file at path, switched to write-ahead-log mode first; with
+// keepLog the last change stays in the log beside it, as a program that
+// ended without closing the file leaves it.
+inline bool writeInWalMode(const QString &path, const char *sql, bool keepLog)
+{
+    sqlite3 *db = nullptr;
+    bool done = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                nullptr)
+            == SQLITE_OK
+        && sqlite3_exec(db, "pragma journal_mode = wal", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (done && keepLog)
+        done = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK;
+    done = done && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done && QFileInfo::exists(path + QStringLiteral("-wal")) == keepLog;
+}
 
 inline bool make(const QString &kind, const QString &path)
 {
@@ -53,6 +89,63 @@ inline bool make(const QString &kind, const QString &path)
                 == SQLITE_OK;
         sqlite3_close(db);
         return made;
+    }
+    if (kind == QLatin1String("WAL database with its log"))
+        return writeInWalMode(path, "create table Notes (Note text); insert into Notes values ('not ours');", true);
+    if (kind == QLatin1String("backup with a change cut off")) {
+        // The file and its journal as they lie while the change is written:
+        // what a writer killed then leaves.
+        const QString writing = info.absolutePath() + QStringLiteral("/../writing/") + info.fileName();
+        QString error;
+        QDir().mkpath(QFileInfo(writing).absolutePath());
+        if (!TestDb::createSample(writing, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        // A change of more pages than SQLite's cache holds: some are written
+        // into the file before it commits, once the journal holding them as
+        // they were is complete. The file keeps its length.
+        sqlite3 *db = nullptr;
+        bool cut = sqlite3_open_v2(QFile::encodeName(writing).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                == SQLITE_OK
+            && sqlite3_exec(db,
+                            "pragma cache_size = 2; begin; delete from Version; delete from Tasks; delete from States; "
+                            "delete from OrderItems; delete from SupplierOrders; delete from Products; "
+                            "delete from Customers;",
+                            nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+        cut = cut && QFile::copy(writing, path)
+            && QFile::copy(writing + QStringLiteral("-journal"), path + QStringLiteral("-journal"));
+        sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        // Made as meant: the journal is complete (it begins with SQLite's
+        // mark), and the file's header still vouches for its length.
+        QFile journal(path + QStringLiteral("-journal"));
+        QFile file(path);
+        const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(100) : QByteArray();
+        const auto number = [&header](int at) {
+            return header.size() < at + 4 ? 0u : qFromBigEndian<quint32>(header.constData() + at);
+        };
+        const qint64 pageSize = header.size() == 100 ? (quint8(header[16]) << 8 | quint8(header[17])) : 0;
+        return cut && journal.open(QIODevice::ReadOnly)
+            && journal.read(8) == QByteArray::fromHex("d9d505f920a163d7") && number(24) == number(92)
+            && file.size() == qint64(number(28)) * pageSize;
+    }
+    if (WalFiles.contains(kind) || kind == QLatin1String("backup without a Version row")) {
+        QString error;
+        if (!TestDb::createSample(path, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        if (WalFiles.contains(kind))
+            return writeInWalMode(path, "insert into Tasks (OrderID, TaskShort, Completed) values (1, 'in WAL', 0)",
+                                  kind == QLatin1String("backup in WAL mode with its log"));
+        sqlite3 *db = nullptr;
+        const bool emptied = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                == SQLITE_OK
+            && sqlite3_exec(db, "delete from Version", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return emptied;
     }
     if (const qsizetype damage = DamagedBackups.indexOf(kind); damage >= 0) {
         QString error;
@@ -120,12 +213,22 @@ inline QString signature(const QString &path)
         return QStringLiteral("folder holding ")
             + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(',');
     // A file is told by what it holds: one written over or replaced shows.
-    QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return QStringLiteral("file of %1 bytes, %2 (inode %3)")
-        .arg(file.size())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()))
-        .arg(qulonglong(st.st_ino));
+    // So are the files SQLite keeps beside a database: one made, changed or
+    // removed shows as well.
+    const auto held = [](const QString &file) {
+        QFile f(file);
+        const QByteArray content = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return QStringLiteral("file of %1 bytes, %2")
+            .arg(f.size())
+            .arg(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
+    };
+    QString text = QStringLiteral("%1 (inode %2)").arg(held(path)).arg(qulonglong(st.st_ino));
+    for (const char *beside : {"-journal", "-wal", "-shm"}) {
+        const QString file = path + QLatin1String(beside);
+        if (QFileInfo::exists(file))
+            text += QStringLiteral(", %1 beside: %2").arg(QLatin1String(beside), held(file));
+    }
+    return text;
 }
 
 } // namespace OtherEntries

@@ -42,15 +42,59 @@ void setReadOnlyOpenForTesting(std::function<bool(const QString &path)> readOnly
     readOnlyOpen() = std::move(readOnly);
 }
 
-QString sqliteUri(const QString &path, bool create)
+namespace {
+
+// How openWith opens a file.
+enum class Opening {
+    Existing,
+    Create,
+    ReadOnly, // FileAccess::ReadOnly
+};
+
+QString encodedFile(const QString &path)
 {
     // Encoding the path keeps "?", "#" and "%" in folder names from being
     // read as parts of the URI.
-    const QString file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
-                             .toString(QUrl::FullyEncoded);
-    if (!create && readOnlyOpen() && readOnlyOpen()(path))
-        return file + QStringLiteral("?mode=ro");
-    return file + (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+}
+
+// The URI that reads the file at path and writes nothing, neither in it
+// nor beside it.
+QString readOnlyUri(const QString &path)
+{
+    // With a log beside it, SQLite reads the log too, and would note its
+    // readers in the shared memory beside it, or make that when it is
+    // missing: the shared memory is only read (the log is then read whole),
+    // and without it the file is not opened at all.
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    if (log.exists() || log.isSymLink())
+        return encodedFile(path) + QStringLiteral("?mode=ro&readonly_shm=1");
+    // A file in write-ahead-log mode (its read version at offset 19 is 2)
+    // without a log is whole as it stands and open nowhere, but SQLite
+    // would make a log and shared memory beside it even to read it.
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    if (header.size() == 20 && header.at(19) == 2)
+        return encodedFile(path) + QStringLiteral("?mode=ro&immutable=1");
+    // Any other file is read under SQLite's locks; one whose journal holds
+    // a change cut off is refused, not rolled back.
+    return encodedFile(path) + QStringLiteral("?mode=ro");
+}
+
+QString uriFor(const QString &path, Opening opening)
+{
+    if (opening == Opening::ReadOnly)
+        return readOnlyUri(path);
+    if (opening == Opening::Existing && readOnlyOpen() && readOnlyOpen()(path))
+        return encodedFile(path) + QStringLiteral("?mode=ro");
+    return encodedFile(path) + (opening == Opening::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+}
+
+} // namespace
+
+QString sqliteUri(const QString &path, bool create)
+{
+    return uriFor(path, create ? Opening::Create : Opening::Existing);
 }
 
 bool fileIsNotADatabase(const QString &path)
@@ -183,17 +227,17 @@ OpenedFiles &openedFiles()
     return files;
 }
 
-bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error);
+bool openWith(QSqlDatabase &db, const QString &path, Opening opening, QString *error);
 
 // Opens the file and notes which one it was. The name is looked at before and
 // after: a file renamed into its place meanwhile is opened again, so the note
 // never speaks of another file than the one opened.
-bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *error)
+bool openAndNote(QSqlDatabase &db, const QString &path, Opening opening, QString *error)
 {
     openedFiles().forget(db.connectionName());
     for (int attempt = 0; attempt < 3; ++attempt) {
         const FileIdentity before = identityOf(path);
-        if (!openWith(db, path, create, error))
+        if (!openWith(db, path, opening, error))
             return false;
         const FileIdentity after = identityOf(path);
         // A file made by this very opening had no identity before it.
@@ -205,7 +249,7 @@ bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *er
     return false;
 }
 
-bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error)
+bool openWith(QSqlDatabase &db, const QString &path, Opening opening, QString *error)
 {
     auto fail = [&](const QString &reason) {
         if (error)
@@ -217,17 +261,19 @@ bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error
         db.close();
     if (path.isEmpty())
         return fail(QStringLiteral("No database file was given."));
-    db.setDatabaseName(sqliteUri(path, create));
+    db.setDatabaseName(uriFor(path, opening));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(DbBusyTimeoutMs));
     if (!db.open())
         return fail(db.lastError().text());
     // SQLite reads the file lazily: the first statement is what finds out
     // whether it is a database at all.
-    const QStringList pragmas = {
+    QStringList pragmas = {
         QStringLiteral("PRAGMA busy_timeout = %1").arg(DbBusyTimeoutMs),
         QStringLiteral("PRAGMA foreign_keys = OFF"),
-        QStringLiteral("PRAGMA journal_mode = DELETE"),
     };
+    // A file only read keeps its mode.
+    if (opening != Opening::ReadOnly)
+        pragmas << QStringLiteral("PRAGMA journal_mode = DELETE");
     for (const QString &pragma : pragmas) {
         QSqlQuery q(db);
         if (!q.exec(pragma))
@@ -247,7 +293,7 @@ bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error
 
 bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
-    return openAndNote(db, path, false, error);
+    return openAndNote(db, path, Opening::Existing, error);
 }
 
 bool databaseFileReplaced(const QSqlDatabase &db)
@@ -339,17 +385,18 @@ bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error)
     if (!databaseFileReplaced(db))
         return false;
     const QString path = openedFiles().find(db.connectionName()).value_or(OpenedFile()).path;
-    return openAndNote(db, path, false, error);
+    return openAndNote(db, path, Opening::Existing, error);
 }
 
-bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work)
+bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work,
+                      FileAccess access)
 {
     static std::atomic<int> serial = 0;
     const QString name = QStringLiteral("databaseFile%1").arg(++serial);
     bool ok = false;
     {
         QSqlDatabase db = addSqliteConnection(name);
-        if (openDatabaseFile(db, path, error))
+        if (openAndNote(db, path, access == FileAccess::ReadOnly ? Opening::ReadOnly : Opening::Existing, error))
             ok = work(db);
         db.close();
     }
@@ -360,7 +407,7 @@ bool withDatabaseFile(const QString &path, QString *error, const std::function<b
 
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
-    return openAndNote(db, path, true, error);
+    return openAndNote(db, path, Opening::Create, error);
 }
 
 DatabaseFailure databaseFailureOf(const QString &reason)
@@ -412,14 +459,17 @@ bool databaseQuickCheck(QSqlDatabase &db, QString *findings)
     return false;
 }
 
-DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings)
+DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings, FileAccess access)
 {
     QString why;
     std::optional<QStringList> rows;
-    withDatabaseFile(path, &why, [&](QSqlDatabase &db) {
-        rows = quickCheckRows(db, &why);
-        return true;
-    });
+    withDatabaseFile(
+        path, &why,
+        [&](QSqlDatabase &db) {
+            rows = quickCheckRows(db, &why);
+            return true;
+        },
+        access);
     if (rows && isOk(*rows))
         return DatabaseFileCheck::Intact;
     if (rows)

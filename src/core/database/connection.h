@@ -30,10 +30,25 @@ QSqlDatabase addSqliteConnection(const QString &connectionName);
 // closed and no file has been created.
 bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);
 
+// How a connection of its own reaches a file.
+enum class FileAccess {
+    // As the program's connection: what a write cut off left beside the
+    // file is settled first, and the file is kept in rollback mode.
+    Write,
+    // Only read, for a file the program only looks at (a backup, another
+    // program's file): it is left byte for byte, and so is what lies beside
+    // it (its journal, write-ahead log and shared memory). A file that
+    // cannot be read so is not opened, and the reason says why: one whose
+    // journal holds a change cut off, or with a write-ahead log beside it
+    // but no shared memory.
+    ReadOnly,
+};
+
 // Runs work on a connection of its own to the existing file at path, and
 // removes the connection afterwards (work must not keep the handle). False,
 // with a reason, when the file cannot be opened; else work's result.
-bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work);
+bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work,
+                      FileAccess access = FileAccess::Write);
 
 // Whether another file now carries the name of the file the open connection
 // was opened on: a restore (on this computer or another) puts a copy in the
@@ -121,9 +136,10 @@ enum class DatabaseFileCheck {
     Damaged,   // the quick check found damage, or SQLite called the file malformed
     Unchecked, // not opened or not checked for another cause (missing, busy, not a database)
 };
-// Checks the file on a connection of its own, reading nothing else and
-// writing nothing. findings holds what was found or why it was not checked.
-DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings = nullptr);
+// Checks the file on a connection of its own (see FileAccess), reading
+// nothing else. findings holds what was found or why it was not checked.
+DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings = nullptr,
+                                    FileAccess access = FileAccess::Write);
 
 // Test seam: a file this returns true for is opened read-only ("mode=ro"),
 // as SQLite opens a file the user may not write (tests run as root, who

@@ -20,6 +20,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/othercomputer.h"
+#include "support/otherentries.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -80,6 +81,7 @@ private slots:
     void cleanup();
     void backupThenRestoreRoundTrip();
     void secondBackupKeepsThePreviousOne();
+    void restoreOfABrokenBackupLeavesTheDatabase_data();
     void restoreOfABrokenBackupLeavesTheDatabase();
     void restoreOverADamagedDatabase();
     void backupFailureAdviceFitsItsCause_data();
@@ -192,12 +194,27 @@ void TstBackupCommands::secondBackupKeepsThePreviousOne()
     QCOMPARE(sha256(PreviousManualBackupPath()), previous);
 }
 
+void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase_data()
+{
+    QTest::addColumn<QString>("kind");   // "" for a file that is no database at all, else of support/otherentries.h
+    QTest::addColumn<QString>("refusal"); // how the restore's reason begins, after the backup's path
+    QTest::addRow("not a database at all") << "" << "Purvexa could not copy the backup %1";
+    // What the check of an intact backup asks is what the restore needs.
+    QTest::addRow("without a Version row")
+        << "backup without a Version row"
+        << "The backup %1 holds no Database version Purvexa can read.\n\nno Version row";
+}
+
 void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
 {
-    // Not a database at all.
-    QFile broken(ManualBackupPath());
-    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) > 0);
-    broken.close();
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    if (kind.isEmpty()) {
+        QFile broken(ManualBackupPath());
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) > 0);
+    } else {
+        QVERIFY(OtherEntries::make(kind, ManualBackupPath()));
+    }
     addOrder("P-LIVE");
     TdmOrders::dbKavelund().close();
     const QByteArray live = sha256(db_);
@@ -219,7 +236,7 @@ void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
     // touched.
     QString reason;
     QVERIFY(!RestoreDatabaseBackup(ManualBackupPath(), db_, PreRestoralPath(), &reason));
-    QVERIFY2(reason.startsWith("Purvexa could not copy the backup " + ManualBackupPath()), qPrintable(reason));
+    QVERIFY2(reason.startsWith(refusal.arg(ManualBackupPath())), qPrintable(reason));
     QCOMPARE(sha256(db_), live);
     QVERIFY(!QFile::exists(PreRestoralPath()));
 }
@@ -496,6 +513,17 @@ void TstBackupCommands::unusableBackupOffersTheNewestIntactOne_data()
     QTest::addRow("the manual damaged, an automatic intact")
         << false << QStringList{manual + "|2024-05-05 20:00|damaged", newest + "|2024-05-05 18:00|intact"}
         << "damaged" << int(mrYes) << newest << QStringList{};
+    // No intact backup either, and left as it is, with what lies beside it:
+    // one without the Version row the restore needs, or one in
+    // write-ahead-log mode (support/otherentries.h).
+    QTest::addRow("the manual without a Version row, an automatic intact")
+        << false
+        << QStringList{manual + "|2024-05-05 20:00|backup without a Version row", newest + "|2024-05-05 18:00|intact"}
+        << "damaged" << int(mrYes) << newest << QStringList{};
+    QTest::addRow("the newest automatic in WAL mode with its log, an older one intact")
+        << true
+        << QStringList{newest + "|2024-05-05 18:00|backup in WAL mode with its log", older + "|2024-05-04 18:00|intact"}
+        << "damaged" << int(mrYes) << older << QStringList{};
 }
 
 void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
@@ -516,7 +544,9 @@ void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
             asked = parts[0];
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
         const QString target = parts[2] == "link" ? dir_->filePath("elsewhere.mdb") : file;
-        if (parts[2] == "damaged") {
+        if (parts[2] != "link" && parts[2] != "damaged" && parts[2] != "intact") {
+            QVERIFY2(OtherEntries::make(parts[2], target), qPrintable(parts[2]));
+        } else if (parts[2] == "damaged") {
             QVERIFY2(TestDb::createDamagedSample(target, TestDb::Damage::OrderLinesInTheMiddle, &error),
                      qPrintable(error));
         } else {
@@ -535,7 +565,7 @@ void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
     // As the menu's caption left it: the newest automatic backup.
     App().Settings.LastAutoBackup = QFileInfo(asked).fileName();
     const QString askedPath = docs + asked;
-    const QByteArray askedBefore = TestSupport::readFile(askedPath);
+    const QString askedBefore = OtherEntries::signature(askedPath);
     addOrder("P-LIVE");
     TdmOrders::dbKavelund().close();
     const QByteArray live = TestSupport::readFile(db_);
@@ -572,8 +602,8 @@ void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
                      qPrintable(question));
         }
     }
-    // The backup asked for is kept as it was.
-    QCOMPARE(TestSupport::readFile(askedPath), askedBefore);
+    // The backup asked for is kept as it was, with what lies beside it.
+    QCOMPARE(OtherEntries::signature(askedPath), askedBefore);
     if (!answer) {
         // Nothing intact to offer: one message, and nothing else happens.
         QCOMPARE(texts.size(), 1);
