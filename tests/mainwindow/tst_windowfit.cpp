@@ -17,9 +17,10 @@
 // order wizard's items and summary steps on 1280 x 800 and 1024 x 768.
 // A second run puts the tests of where the windows open on a 1024 x 768
 // screen less its taskbar: every window opens within the room the screen
-// leaves, frame and all (a window manager's frame too, drawn once the window
-// is placed), over the maximised main window and over its normal size, with
-// its buttons and labels whole, and the
+// leaves, frame and all (a window manager's frame too, drawn around the
+// window where it is put on the screen, so it is there from the start), over
+// the maximised main window and over its normal size, with its buttons and
+// labels whole, and the
 // Suppliers tab ends a detail it cuts in "..." with the whole value in its
 // tool tip; the tutorial stays on the screen on every page.
 
@@ -421,9 +422,10 @@ void TstWindowFit::windowFitsTheScreen()
         QVERIFY2(fits(m.size), qPrintable(where + QStringLiteral(" opens at ") + describe(m.size)));
         QVERIFY2(fits(m.minimum), qPrintable(where + QStringLiteral(" needs at least ") + describe(m.minimum)));
         // Within the room the screen leaves, frame and all, with its buttons
-        // and labels whole. A window manager frames a window only once it is
-        // placed: the room must be there for a frame of its usual size too.
-        // The main window the window manager places itself.
+        // and labels whole. A window manager frames a window around the place
+        // it is put on the screen at: the room must be there for a frame of
+        // its usual size too, from the start. The main window the window
+        // manager places itself.
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = mainWindow ? m.frame : m.frame.united(m.inside + WindowFrame);
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 opens at %2,%3 %4 on a screen of %5")

@@ -77,6 +77,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -107,7 +108,9 @@ struct Measured {
     QStringList cutCaptions;
     QRect frame;
     QStringList notWhole;
-    // The window without its frame.
+    // The window without its frame, where it was when it was put on the
+    // screen: a window manager frames it there, and a move after that comes
+    // once the frame is drawn, its title bar maybe above the screen.
     QRect inside;
 };
 
@@ -243,13 +246,52 @@ inline QStringList partsNotWhole(const QWidget *window)
     return faults;
 }
 
+// Where a window is when it is put on the screen, once its show handlers
+// have placed it.
+class ShownAt : public QObject
+{
+public:
+    explicit ShownAt(QWidget &window)
+        : window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    QRect inside;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && window_.windowHandle())
+            connect(
+                window_.windowHandle(), &QWindow::visibleChanged, this,
+                [this](bool visible) {
+                    if (visible)
+                        inside = window_.geometry();
+                },
+                Qt::SingleShotConnection);
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
 inline Measured measure(QWidget &window)
 {
-    window.show();
+    // A window the program has shown already was put on the screen where
+    // it is.
+    QRect shownAt = window.isVisible() ? window.geometry() : QRect();
+    {
+        ShownAt watch(window);
+        window.show();
+        if (shownAt.isNull())
+            shownAt = watch.inside;
+    }
     QCoreApplication::processEvents();
     Measured m{window.size(),          window.minimumSizeHint(),   toolbarFaults(&window),
                cutCaptions(&window),   window.frameGeometry(),     partsNotWhole(&window),
-               window.geometry()};
+               shownAt};
     window.hide();
     return m;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -558,41 +560,61 @@ QRect screenRoom(const QWidget *window)
 
 namespace {
 
-// Moves a shown window whose inside lies beyond its screen's room into it;
-// a window larger than the room keeps its top left corner there.
-void keepInRoom(QWidget *window)
-{
-    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QRect room = screenRoom(window);
-    const QRect inside = window->geometry();
-    const QPoint to(qMax(room.left(), qMin(inside.left(), room.right() + 1 - inside.width())),
-                    qMax(room.top(), qMin(inside.top(), room.bottom() + 1 - inside.height())));
-    if (to != inside.topLeft())
-        window->move(window->pos() + (to - inside.topLeft()));
-}
-
-// Keeps a window within its screen's room each time it is shown. Qt centres
-// a dialog on the window it opens over before the window manager has framed
-// it, so the place it gives the frame becomes the inside's, and a tall
-// dialog's title bar went above the screen.
-class RoomKeeper : public QObject
+// Opens a dialog centred on the window it opens over, its inside within its
+// screen's room. Qt centres a dialog itself, but reckons the place for a
+// frame the window manager has not drawn yet: on X11 that place went to the
+// dialog's inside, and the title bar of a tall dialog opened above the
+// screen. The place is given before the dialog is put on the screen, never
+// by a move once the window manager has framed it.
+class DialogPlacer : public QObject
 {
 public:
-    explicit RoomKeeper(QWidget *window)
-        : QObject(window)
+    explicit DialogPlacer(QDialog *dialog)
+        : QObject(dialog)
     {
-        window->installEventFilter(this);
+        dialog->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // Sent once the window is shown and placed.
-        if (event->type() == QEvent::ShowToParent)
-            keepInRoom(static_cast<QWidget *>(watched));
+        auto *dialog = static_cast<QDialog *>(watched);
+        // Before the dialog's own show handler, where Qt would centre it. A
+        // dialog placed by the program or shown maximised keeps its place.
+        if (event->type() == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved)
+            && !(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            placeOverOwner(dialog);
+            placed_ = true;
+        } else if (event->type() == QEvent::ShowToParent && placed_) {
+            // Not a place of its own: centred again when shown again, as Qt
+            // does.
+            dialog->setAttribute(Qt::WA_Moved, false);
+            placed_ = false;
+        }
         return false;
     }
+
+private:
+    static void placeOverOwner(QWidget *window)
+    {
+        // Over the window it opens over, on that window's screen; without
+        // one, over the window that has the focus, as Qt does.
+        const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        const QRect room = screenRoom(owner ? owner : window);
+        QRect over = room;
+        if (owner)
+            over = owner->geometry();
+        else if (const QWindow *focus = QGuiApplication::focusWindow())
+            over = focus->geometry();
+        QRect inside(QPoint(), window->size());
+        inside.moveCenter(over.center());
+        // A window larger than the room keeps its top left corner there.
+        inside.moveTo(qMax(room.left(), qMin(inside.left(), room.right() + 1 - inside.width())),
+                      qMax(room.top(), qMin(inside.top(), room.bottom() + 1 - inside.height())));
+        window->setGeometry(inside);
+    }
+
+    bool placed_ = false;
 };
 
 } // namespace
@@ -600,10 +622,11 @@ protected:
 void openAtSize(QWidget *window, const QSize &size)
 {
     window->resize(size.boundedTo(screenRoom(window).size()));
-    static const char *const kept = "purvexaKeptInRoom";
-    if (!window->property(kept).toBool()) {
-        window->setProperty(kept, true);
-        new RoomKeeper(window);
+    auto *dialog = qobject_cast<QDialog *>(window);
+    static const char *const placed = "purvexaPlacedOverOwner";
+    if (dialog && !dialog->property(placed).toBool()) {
+        dialog->setProperty(placed, true);
+        new DialogPlacer(dialog);
     }
 }
 

@@ -196,9 +196,10 @@ void nameToolbarOverflow(QToolBar *bar);
 QRect screenRoom(const QWidget *window);
 // Gives a window the size it opens at: the size asked for, within its
 // screen's room. Its layout's minimum still holds, so a window whose content
-// cannot shrink that far must let it scroll or wrap. Each time the window is
-// shown (unless maximised), its inside is moved into that room, so its frame,
-// whenever the window manager draws it, is on the screen.
+// cannot shrink that far must let it scroll or wrap. A dialog opens centred
+// on the window it opens over (unless placed or maximised), its inside within
+// that room, so its frame, which the window manager draws around it once it
+// is on the screen, is on the screen as well.
 void openAtSize(QWidget *window, const QSize &size);
 // Widens the window, within the screen it opens on, until its toolbar shows
 // every entry whole, with the pictures above their captions where beside
